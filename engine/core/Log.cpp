@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -14,6 +15,10 @@ std::set<std::string, std::less<>> loggedNames;
 
 void logLine(std::string_view line) {
     std::fputs(fmt::format("quillora: {}\n", line).c_str(), stderr);
+}
+
+bool debugLogEnabled() {
+    return std::getenv("QUILLORA_DEBUG") != nullptr;
 }
 
 void reportMissing(std::string_view name, std::string_view reason) {
