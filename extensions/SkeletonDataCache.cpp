@@ -60,7 +60,8 @@ void enter(std::string_view atlasFile, std::shared_ptr<const engine::SkeletonDat
     if (!isInTable(entry)) return;  // with the table full, a rig is simply read each time
     mydata[entry] = {std::string(atlasFile), std::move(data)};
 
-    const int number = std::clamp(store().getInt(kNextRegistrationKey), kFirstRegistration, kLastRegistration);
+    const int number =
+        std::clamp(store().getInt(kNextRegistrationKey), kFirstRegistration, kLastRegistration);
     store().setBool(flagKey(atlasFile), true);
     store().setInt(entryKey(atlasFile), entry);
     store().setInt(kNextEntryKey, entry + 1);
@@ -97,7 +98,8 @@ void SkeletonDataCache::prepare() {
 }
 
 std::shared_ptr<const engine::SkeletonData> SkeletonDataCache::acquire(std::string_view jsonFile,
-                                                                       std::string_view atlasFile, float scale) {
+                                                                       std::string_view atlasFile,
+                                                                       float scale) {
     prepare();
     if (auto data = registered(atlasFile)) {
         engine::logDebug("{} Created From Cache Animations ", atlasFile);

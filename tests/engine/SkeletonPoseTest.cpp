@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kAtlas = R"({"page": "p.png", "size": [64, 64], "regions": {"r": [0, 0, 20, 10]}})";
+constexpr std::string_view kAtlas =
+    R"({"page": "p.png", "size": [64, 64], "regions": {"r": [0, 0, 20, 10]}})";
 constexpr std::string_view kJson = R"({
   "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "position": [100, 0]},
             {"name": "hand", "parent": "arm", "position": [50, 0]}],

@@ -2,23 +2,18 @@
 
 #include <algorithm>
 
-#include "engine/core/Easing.h"
-
 namespace engine {
 namespace {
 
-float eased(KeyEase ease, float t) {
-    switch (ease) {
-        case KeyEase::Smooth: return easing::sineInOut(t);
-        case KeyEase::Linear: return t;
-        case KeyEase::In: return t * t;
-        case KeyEase::Out: return t * (2 - t);
-        case KeyEase::Back: return easing::backOut(t);
-        case KeyEase::Bounce: return easing::bounceOut(t);
-        case KeyEase::Elastic: return easing::elasticOut(t);
-        case KeyEase::Step: break;
-    }
-    return 0;
+float backOut(float t) {
+    constexpr float kPull = 1.7f;
+    const float left = 1 - t;
+    return 1 - left * left * ((kPull + 1) * left - kPull);
+}
+
+// A spring that has settled when `t` reaches 1.
+float spring(float t) {
+    return std::cos(toRadians(900) * t) * (1 - t) * (1 - t);
 }
 
 float sample(const Curve& curve, float time) {
@@ -34,10 +29,24 @@ float sample(const Wave& wave, float time) {
     const float progress = (time - wave.from) / (wave.to - wave.from);
     const float value = wave.amplitude * std::sin(toRadians(360) * (wave.cycles * progress - wave.phase));
     const float toNearerEnd = std::min(time - wave.from, wave.to - time);
-    return toNearerEnd < wave.fade ? value * easing::sineInOut(toNearerEnd / wave.fade) : value;
+    return toNearerEnd < wave.fade ? value * eased(KeyEase::Smooth, toNearerEnd / wave.fade) : value;
 }
 
 }  // namespace
+
+float eased(KeyEase ease, float t) {
+    switch (ease) {
+        case KeyEase::Smooth: return (1 - std::cos(toRadians(180) * t)) / 2;
+        case KeyEase::Linear: return t;
+        case KeyEase::In: return t * t;
+        case KeyEase::Out: return t * (2 - t);
+        case KeyEase::Back: return backOut(t);
+        case KeyEase::Bounce: return 1 - std::abs(spring(t));
+        case KeyEase::Elastic: return 1 - spring(t);
+        case KeyEase::Step: break;
+    }
+    return 0;
+}
 
 std::optional<KeyEase> keyEaseNamed(std::string_view name) {
     const auto found = std::ranges::find(kKeyEaseNames, name);

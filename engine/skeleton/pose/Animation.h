@@ -17,9 +17,11 @@ enum class KeyEase { Smooth, Linear, In, Out, Back, Bounce, Elastic, Step };
 // As the rig files spell them, in the order of the enumerators.
 inline constexpr std::array<std::string_view, 8> kKeyEaseNames{"smooth", "linear", "in",      "out",
                                                                "back",   "bounce", "elastic", "step"};
-inline constexpr std::array<std::string_view, 9> kPropertyNames{"x",   "y",     "rotation", "scaleX", "scaleY",
-                                                                "red", "green", "blue",     "alpha"};
+inline constexpr std::array<std::string_view, 9> kPropertyNames{
+    "x", "y", "rotation", "scaleX", "scaleY", "red", "green", "blue", "alpha"};
 
+// How far the value has come when the share `t` of the time has passed.
+float eased(KeyEase ease, float t);
 std::optional<KeyEase> keyEaseNamed(std::string_view name);
 
 struct CurveKey {

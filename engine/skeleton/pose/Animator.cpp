@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/Easing.h"
-
 namespace engine {
 
 void Animator::set(int track, const Animation& animation, bool loop) {
@@ -81,7 +79,7 @@ void Animator::apply(const Track& track, Pose& pose) const {
     const Animation& animation = track.animation();
     animation.apply(track.time, pose);
     if (blendLeft_ == 0) return;
-    const float weight = easing::sineInOut(blendLeft_ / kBlendSeconds);
+    const float weight = eased(KeyEase::Smooth, blendLeft_ / kBlendSeconds);
     for (std::size_t i = 0; i < track.lag.size(); ++i) {
         pose.at(animation.channels[i].target, animation.channels[i].property) += track.lag[i] * weight;
     }

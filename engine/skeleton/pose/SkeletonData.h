@@ -1,4 +1,5 @@
-// A rig as it is read from its two files (docs/rigs.md). It never changes, so any number of skeletons share it.
+// A rig as it is read from its two files (docs/rigs.md). It never changes, so any number of skeletons share
+// it.
 #pragma once
 
 #include <optional>

@@ -119,8 +119,8 @@ private:
         for (const Json& json : listIn(owner, "pieces")) {
             const auto region = regions_.find(json.at("region").get<std::string>());
             if (region == regions_.end()) throw SkeletonError("unknown region " + json.at("region").dump());
-            pieces.push_back(
-                {indexIn(data_.bones, json.at("bone"), "bone"), rectOf(json.at("box"), scale_), region->second});
+            pieces.push_back({indexIn(data_.bones, json.at("bone"), "bone"), rectOf(json.at("box"), scale_),
+                              region->second});
         }
         return pieces;
     }
@@ -132,17 +132,20 @@ private:
     void readAnimation(const Json& json) {
         constexpr float kShortest = 0.001f;
         Animation animation{newNameIn(data_.animations, json), numberOf(json.at("length"))};
-        if (animation.length < kShortest) throw SkeletonError(fmt::format("\"{}\" has no length", animation.name));
+        if (animation.length < kShortest)
+            throw SkeletonError(fmt::format("\"{}\" has no length", animation.name));
         for (const Json& channel : listIn(json, "channels")) {
             animation.channels.push_back(readChannel(channel, animation.length));
         }
-        for (const Json& channel : listIn(json, "pictures")) animation.pictures.push_back(readPictures(channel));
+        for (const Json& channel : listIn(json, "pictures"))
+            animation.pictures.push_back(readPictures(channel));
         data_.animations.push_back(std::move(animation));
     }
 
     Channel readChannel(const Json& json, float length) {
         const auto name = std::ranges::find(kPropertyNames, json.at("property").get<std::string>());
-        if (name == kPropertyNames.end()) throw SkeletonError("unknown property " + json.at("property").dump());
+        if (name == kPropertyNames.end())
+            throw SkeletonError("unknown property " + json.at("property").dump());
         const auto property = static_cast<Property>(name - kPropertyNames.begin());
         const int target = belongsToBone(property) ? indexIn(data_.bones, json.at("target"), "bone")
                                                    : indexIn(data_.slots, json.at("target"), "slot");
@@ -166,9 +169,12 @@ private:
     }
 
     static Wave readWave(const Json& json, float unit, float length) {
-        const Wave wave{numberOf(json.at("amplitude")) * unit, numberIn(json, "cycles", 1),
-                        numberIn(json, "phase", 0),            numberIn(json, "from", 0),
-                        numberIn(json, "to", length),          numberIn(json, "fade", 0)};
+        const Wave wave{numberOf(json.at("amplitude")) * unit,
+                        numberIn(json, "cycles", 1),
+                        numberIn(json, "phase", 0),
+                        numberIn(json, "from", 0),
+                        numberIn(json, "to", length),
+                        numberIn(json, "fade", 0)};
         if (wave.to <= wave.from) throw SkeletonError("a wave ends before it starts");
         return wave;
     }
