@@ -1,0 +1,21 @@
+// The kinds of source file. Each planner reads one source and says which jobs it gives; it may run on any
+// thread.
+#pragma once
+
+#include "tools/bake/Job.h"
+
+namespace bake {
+
+class Sheets;
+
+struct Source {
+    fs::path name;  // relative to the source folder
+    fs::path path;
+    Sheets& sheets;
+};
+
+Jobs planPictures(const Source& source);
+Jobs planParticles(const Source& source);
+Jobs planPropertyList(const Source& source);
+
+}  // namespace bake
