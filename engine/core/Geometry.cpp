@@ -4,6 +4,11 @@
 
 namespace engine {
 
+Rect Rect::united(const Rect& other) const {
+    return between({std::min(x, other.x), std::min(y, other.y)},
+                   {std::max(right(), other.right()), std::max(top(), other.top())});
+}
+
 Transform Transform::from(Vec2 position, float degrees, Vec2 scale) {
     if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};
     const float cosine = std::cos(toRadians(degrees));

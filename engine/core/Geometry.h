@@ -80,6 +80,8 @@ struct Rect {
     constexpr bool intersects(const Rect& other) const {
         return other.x <= right() && x <= other.right() && other.y <= top() && y <= other.top();
     }
+    // The smallest box round both.
+    Rect united(const Rect& other) const;
 };
 
 struct Color {

@@ -27,6 +27,7 @@ struct SourceKind {
 // The first ending that fits a file's name decides. Other files are only read by the sources that name them.
 constexpr SourceKind kKinds[]{
     {".svg", planPictures},
+    {".rig", planRig},
     {".particles", planParticles},
     {".plist", planPropertyList},
 };

@@ -6,77 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
+#include "tools/bake/Canvas.h"
 #include "tools/bake/Sheet.h"
 #include "tools/bake/Text.h"
 
 namespace bake {
 namespace {
-
-constexpr int kLargestSide = 8192;
-
-// A Cairo surface and its context.
-class Canvas {
-public:
-    Canvas(int width, int height) {
-        if (width < 1 || height < 1 || width > kLargestSide || height > 4 * kLargestSide - 1) {
-            throw Error(fmt::format("cannot draw {} x {} pixels", width, height));
-        }
-        surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-        context_.reset(cairo_create(surface()));
-    }
-
-    explicit Canvas(const Image& image) : Canvas(image.width, image.height) {
-        std::ranges::transform(image.pixels, data(), [](Pixel p) {
-            const auto scaled = [&](uint32_t level) { return (level * p.a + 127) / 255; };
-            return scaled(255) << 24 | scaled(p.r) << 16 | scaled(p.g) << 8 | scaled(p.b);
-        });
-        cairo_surface_mark_dirty(surface());
-    }
-
-    cairo_surface_t* surface() const { return surface_.get(); }
-    cairo_t* context() const { return context_.get(); }
-
-    Image image() const {
-        Image image(cairo_image_surface_get_width(surface()), cairo_image_surface_get_height(surface()));
-        const uint32_t* packed = data();
-        std::transform(packed, packed + image.pixels.size(), image.pixels.begin(), [](uint32_t argb) {
-            const uint32_t alpha = argb >> 24;
-            if (alpha == 0) return Pixel{};
-            const auto level = [&](int shift) {
-                return static_cast<uint8_t>(
-                    std::min(255u, ((argb >> shift & 255) * 255 + alpha / 2) / alpha));
-            };
-            return Pixel{level(16), level(8), level(0), static_cast<uint8_t>(alpha)};
-        });
-        return image;
-    }
-
-private:
-    uint32_t* data() const {
-        cairo_surface_flush(surface());
-        return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface()));
-    }
-
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_{nullptr,
-                                                                                cairo_surface_destroy};
-    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context_{nullptr, cairo_destroy};
-};
-
-// Turns each data-fit into a transform, innermost first. It takes drawing to know, so it waits until now.
-void applyFits(pugi::xml_node node) {
-    for (const auto child : node.children()) applyFits(child);
-    if (!node.attribute("data-fit")) return;
-    const auto box = toNumbers(node.attribute("data-fit").value());
-    node.remove_attribute("data-fit");
-    const Box ink = inkBox(isolate(node, false));
-    if (ink.empty()) throw Error("data-fit has nothing to fit");
-    setAttribute(node, "transform",
-                 fmt::format("translate({} {}) scale({}) translate({} {})", box.at(0) + box.at(2) / 2,
-                             box.at(1) + box.at(3) / 2, std::min(box[2] / ink.width, box[3] / ink.height),
-                             -ink.x - ink.width / 2, -ink.y - ink.height / 2));
-}
 
 void fillRectangle(cairo_t* context, const Box& box, double red, double green, double blue) {
     cairo_set_source_rgb(context, red, green, blue);
@@ -99,6 +35,19 @@ Box Image::inkBox() const {
     }
     if (right == 0) return {};
     return {1.0 * left, 1.0 * top, 1.0 * (right - left), 1.0 * (bottom - top)};
+}
+
+void applyFits(pugi::xml_node node) {
+    for (const auto child : node.children()) applyFits(child);
+    if (!node.attribute("data-fit")) return;
+    const auto box = toNumbers(node.attribute("data-fit").value());
+    node.remove_attribute("data-fit");
+    const Box ink = inkBox(isolate(node, false));
+    if (ink.empty()) throw Error("data-fit has nothing to fit");
+    setAttribute(node, "transform",
+                 fmt::format("translate({} {}) scale({}) translate({} {})", box.at(0) + box.at(2) / 2,
+                             box.at(1) + box.at(3) / 2, std::min(box[2] / ink.width, box[3] / ink.height),
+                             -ink.x - ink.width / 2, -ink.y - ink.height / 2));
 }
 
 Image renderSvg(const std::string& svg, const Box& view, int width, int height) {

@@ -27,6 +27,8 @@ struct Image {
     std::vector<Pixel> pixels;  // top row first
 };
 
+// Turns each data-fit into a transform, innermost first. It takes drawing to know, so renderSvg() does it.
+void applyFits(pugi::xml_node node);
 // Draws the part `view` of an expanded drawing, stretched to the given size.
 Image renderSvg(const std::string& svg, const Box& view, int width, int height);
 // Where an expanded drawing has ink, to within a 500th of its size; never too small. Empty if it has none.

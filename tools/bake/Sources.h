@@ -15,6 +15,7 @@ struct Source {
 };
 
 Jobs planPictures(const Source& source);
+Jobs planRig(const Source& source);
 Jobs planParticles(const Source& source);
 Jobs planPropertyList(const Source& source);
 

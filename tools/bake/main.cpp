@@ -4,6 +4,8 @@
 
 #include "tools/bake/Bake.h"
 #include "tools/bake/Image.h"
+#include "tools/bake/Sheet.h"
+#include "tools/bake/rig/RigPreview.h"
 
 namespace {
 
@@ -19,6 +21,36 @@ void writeContactSheet(const fs::path& path, const fs::path& folder, const std::
         images.push_back({label, std::move(image)});
     }
     writePng(path, contactSheet(images, largestSide));
+}
+
+struct RigRequest {
+    fs::path rig;
+    fs::path picture;
+    PreviewOptions options;
+};
+
+CLI::App* addRigCommand(CLI::App& app, const std::string& name, const std::string& purpose,
+                        RigRequest& request) {
+    PreviewOptions& options = request.options;
+    CLI::App* command = app.add_subcommand(name, purpose);
+    command->add_option("rig", request.rig, "The .rig file")->required()->check(CLI::ExistingFile);
+    command->add_option("picture", request.picture, "The PNG file to write")->required();
+    command->add_option("animations", options.animations, "Which animations");
+    command->add_option("--under", options.under, "An animation to loop on a higher track");
+    command->add_option("--hide", options.hide, "Hide the slots whose names hold these texts");
+    command->add_option("--show", options.show, "Show the slots whose names hold these texts");
+    command->add_option("--skin", options.skin, "The skin");
+    command->add_option("--size", options.size, "A frame's longer side")->check(CLI::PositiveNumber);
+    command->add_flag("--axes", options.axes, "Draw a grid in the rig's units");
+    command->add_flag("--bones", options.bones, "Mark the bones");
+    return command;
+}
+
+void writePreview(const RigRequest& request, const fs::path& sources, decltype(filmStrips) draw) {
+    Sheets sheets(sources);
+    const BakedRig rig = bakeRig(readRig(request.rig, sheets));
+    writePng(request.picture, draw(rig, request.options));
+    fmt::print("The atlas page is {} x {}\n", rig.page.width, rig.page.height);
 }
 
 }  // namespace
@@ -44,7 +76,18 @@ int main(int argc, char** argv) try {
     app.add_option("--size", largestSide, "The longest side of a picture on the sheet")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    RigRequest request;
+    CLI::App* strips = addRigCommand(app, "strips", "Draw a rig's animations as film strips", request);
+    strips->add_option("--frames", request.options.frames, "Frames in a strip")->check(CLI::PositiveNumber);
+    CLI::App* pose = addRigCommand(app, "pose", "Draw one pose of a rig", request);
+    pose->add_option("--time", request.options.time, "Seconds into the animation")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
+
+    if (*strips || *pose) {
+        writePreview(request, options.sources, *strips ? filmStrips : singlePose);
+        return EXIT_SUCCESS;
+    }
 
     const Report report = bakeAll(options);
     for (const auto& error : report.errors) fmt::print(stderr, "bake: {}\n", error);

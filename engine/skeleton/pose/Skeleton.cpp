@@ -1,16 +1,6 @@
 #include "engine/skeleton/pose/Skeleton.h"
 
-#include <algorithm>
-
 namespace engine {
-namespace {
-
-Rect united(const Rect& a, const Rect& b) {
-    return Rect::between({std::min(a.x, b.x), std::min(a.y, b.y)},
-                         {std::max(a.right(), b.right()), std::max(a.top(), b.top())});
-}
-
-}  // namespace
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data)
     : data_(std::move(data)), bones_(data_->bones.size()) {
@@ -43,7 +33,7 @@ Rect Skeleton::bounds(const Transform& toSpace) const {
         if (!isDrawn(slot)) continue;
         for (const Piece& piece : piecesOf(slot)) {
             const Rect box = (toSpace * bones_[piece.bone].world)(piece.box);
-            all = all ? united(*all, box) : box;
+            all = all ? all->united(box) : box;
         }
     }
     return all.value_or(Rect::around(toSpace.origin, {}));
