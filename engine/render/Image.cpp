@@ -1,0 +1,94 @@
+#include "engine/render/Image.h"
+
+#include <spng.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t kLongestSide = 8192;
+
+using Codec = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
+
+Codec makeCodec(int flags) {
+    return {spng_ctx_new(flags), spng_ctx_free};
+}
+
+Color straightened(Color color) {
+    if (color.a == 0 || color.a == 255) return color;
+    const auto scaled = [&](int value) {
+        return static_cast<std::uint8_t>(std::min(255, value * 255 / color.a));
+    };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
+}
+
+std::vector<std::uint8_t> channelsOf(const Image& image, PngFormat format) {
+    const std::size_t stride = format == PngFormat::kRgba ? 4 : 3;
+    std::vector<std::uint8_t> bytes(image.pixels.size() * stride);
+    std::uint8_t* out = bytes.data();
+    for (const Color pixel : image.pixels) {
+        const Color color = format == PngFormat::kRgba ? straightened(pixel) : pixel;
+        out[0] = color.r;
+        out[1] = color.g;
+        out[2] = color.b;
+        if (format == PngFormat::kRgba) out[3] = color.a;
+        out += stride;
+    }
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<Image> decodePng(std::string_view bytes) {
+    const Codec codec = makeCodec(0);
+    spng_ihdr header{};
+    spng_set_image_limits(codec.get(), kLongestSide, kLongestSide);
+    if (spng_set_png_buffer(codec.get(), bytes.data(), bytes.size()) || spng_get_ihdr(codec.get(), &header)) {
+        return std::nullopt;
+    }
+    Image image(static_cast<int>(header.width), static_cast<int>(header.height));
+    if (spng_decode_image(codec.get(), image.pixels.data(), image.pixels.size() * sizeof(Color),
+                          SPNG_FMT_RGBA8, SPNG_DECODE_TRNS)) {
+        return std::nullopt;
+    }
+    for (Color& pixel : image.pixels) {
+        if (pixel.a != 255) pixel = premultiplied(pixel);
+    }
+    return image;
+}
+
+std::string encodePng(const Image& image, PngFormat format) {
+    const Codec codec = makeCodec(SPNG_CTX_ENCODER);
+    spng_ihdr header{.width = static_cast<std::uint32_t>(image.width),
+                     .height = static_cast<std::uint32_t>(image.height),
+                     .bit_depth = 8,
+                     .color_type = format == PngFormat::kRgba ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA
+                                                              : SPNG_COLOR_TYPE_TRUECOLOR};
+    spng_set_option(codec.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    // A photo is saved within a frame, so speed counts for more than size.
+    spng_set_option(codec.get(), SPNG_IMG_COMPRESSION_LEVEL, 1);
+    spng_set_option(codec.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_SUB);
+    const std::vector<std::uint8_t> channels = channelsOf(image, format);
+    if (spng_set_ihdr(codec.get(), &header) ||
+        spng_encode_image(codec.get(), channels.data(), channels.size(), SPNG_FMT_PNG,
+                          SPNG_ENCODE_FINALIZE)) {
+        return {};
+    }
+    std::size_t size = 0;
+    int error = 0;
+    const std::unique_ptr<void, decltype(&std::free)> buffer(spng_get_png_buffer(codec.get(), &size, &error),
+                                                             std::free);
+    return buffer ? std::string(static_cast<const char*>(buffer.get()), size) : std::string();
+}
+
+bool savePng(const Image& image, const std::string& path, PngFormat format) {
+    const std::string bytes = encodePng(image, format);
+    return !bytes.empty() && files().write(path, bytes);
+}
+
+}  // namespace engine

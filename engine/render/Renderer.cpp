@@ -1,0 +1,229 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+enum Attribute : GLuint { kPosition, kUv, kColor };
+
+constexpr const char* kVertexShader = R"(
+    uniform vec4 view;
+    attribute vec2 position;
+    attribute vec2 uv;
+    attribute vec4 color;
+    varying vec2 texel;
+    varying vec4 tint;
+    void main() {
+        gl_Position = vec4(position * view.xy + view.zw, 0.0, 1.0);
+        texel = uv;
+        tint = color;
+    })";
+
+// Medium precision is too coarse for the texels of a large picture, and slower in software.
+constexpr const char* kFragmentShader = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    precision highp sampler2D;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D picture;
+    varying vec2 texel;
+    varying vec4 tint;
+    void main() { gl_FragColor = texture2D(picture, texel) * tint; })";
+
+GLuint makeProgram() {
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, source] :
+         {std::pair{GL_VERTEX_SHADER, kVertexShader}, std::pair{GL_FRAGMENT_SHADER, kFragmentShader}}) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glBindAttribLocation(program, kPosition, "position");
+    glBindAttribLocation(program, kUv, "uv");
+    glBindAttribLocation(program, kColor, "color");
+    glLinkProgram(program);
+    return program;
+}
+
+void useVertices(const std::vector<Vertex>& vertices) {
+    const Vertex& first = vertices.front();
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.uv);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+    for (const GLuint attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
+}
+
+void useBlend(Blend blend) {
+    if (blend == Blend::kReplace) return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    switch (blend) {
+        case Blend::kAdditive: return glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+        case Blend::kErase: return glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::kClear: return glBlendFunc(GL_ZERO, GL_ZERO);
+        default: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+// Without area when the two do not overlap.
+Rect overlap(const Rect& a, const Rect& b) {
+    return Rect::between({std::max(a.x, b.x), std::max(a.y, b.y)},
+                         {std::min(a.right(), b.right()), std::min(a.top(), b.top())});
+}
+
+bool hasArea(const Rect& box) {
+    return box.width > 0 && box.height > 0;
+}
+
+Rect enclosing(const Rect& a, const Rect& b) {
+    return Rect::between({std::min(a.x, b.x), std::min(a.y, b.y)},
+                         {std::max(a.right(), b.right()), std::max(a.top(), b.top())});
+}
+
+}  // namespace
+
+Renderer& renderer() {
+    static Renderer instance;
+    return instance;
+}
+
+void Renderer::begin(const RenderTarget& target) {
+    target_ = target;
+    clearColor_.reset();
+}
+
+void Renderer::clear(Color color) {
+    dropQueued();
+    clearColor_ = premultiplied(color);
+    if (Texture* texture = target_.texture) {
+        texture->ink_ = color.a ? Rect{0, 0, texture->size_.width, texture->size_.height} : Rect{};
+    }
+}
+
+void Renderer::dropQueued() {
+    vertices_.clear();
+    batches_.clear();
+}
+
+void Renderer::drawPicture(const Texture& texture, const Transform& transform, Rect box, Rect texels,
+                           Color tint, Blend blend) {
+    if (isDiscarding() || !transform.invertible()) return;
+    if (blend != Blend::kClear) {
+        const Rect ink = overlap(texels, texture.ink());
+        if (tint.a == 0 || !hasArea(ink)) return;
+        const Vec2 unit{box.width / texels.width, box.height / texels.height};
+        box = {box.x + (ink.x - texels.x) * unit.x, box.y + (texels.top() - ink.top()) * unit.y,
+               ink.width * unit.x, ink.height * unit.y};
+        texels = ink;
+    }
+    const Rect bounds = transform(box);
+    const Rect seen = overlap(bounds, targetBox());
+    if (!hasArea(seen)) return;
+
+    if (blend == Blend::kNormal && tint.a == 255 && texture.isOpaque()) {
+        blend = Blend::kReplace;
+        const bool upright = transform.xAxis.y == 0 && transform.yAxis.x == 0;
+        if (upright && seen == targetBox()) dropQueued();
+    }
+    const Color color = premultiplied(tint);
+    const auto corner = [&](float x, float y, float u, float v) {
+        return Vertex{transform(Vec2{x, y}), {u / texture.size().width, v / texture.size().height}, color};
+    };
+    const Vertex bottomLeft = corner(box.x, box.y, texels.x, texels.top());
+    const Vertex bottomRight = corner(box.right(), box.y, texels.right(), texels.top());
+    const Vertex topLeft = corner(box.x, box.top(), texels.x, texels.y);
+    const Vertex topRight = corner(box.right(), box.top(), texels.right(), texels.y);
+    vertices_.insert(vertices_.end(), {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight});
+    addToBatch(texture, blend, 6, seen);
+}
+
+void Renderer::drawTriangles(const Texture& texture, const Transform& transform,
+                             std::span<const Vertex> vertices, Blend blend) {
+    if (isDiscarding() || vertices.empty() || !transform.invertible()) return;
+    const std::size_t first = vertices_.size();
+    Vec2 low = transform(vertices.front().position);
+    Vec2 high = low;
+    for (Vertex vertex : vertices) {
+        vertex.position = transform(vertex.position);
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+        vertices_.push_back(vertex);
+    }
+    const Rect seen = overlap(Rect::between(low, high), targetBox());
+    hasArea(seen) ? addToBatch(texture, blend, vertices.size(), seen) : vertices_.resize(first);
+}
+
+void Renderer::fillRect(const Transform& transform, Rect box, Color color) {
+    if (!white_) white_ = new Texture(Image(1, 1, Color{}));
+    drawPicture(*white_, transform, box, {0, 0, 1, 1}, color);
+}
+
+void Renderer::addToBatch(const Texture& texture, Blend blend, std::size_t count, Rect bounds) {
+    if (batches_.empty() || batches_.back().texture != &texture || batches_.back().blend != blend) {
+        batches_.push_back({&texture, blend, 0});
+    }
+    batches_.back().vertexCount += count;
+
+    Texture* canvas = target_.texture;
+    if (!canvas || blend == Blend::kErase || blend == Blend::kClear) return;
+    const Size size = canvas->size_;
+    const Transform toTexels{
+        {size.width / target_.space.width, 0}, {0, -size.height / target_.space.height}, {0, size.height}};
+    const Rect drawn = toTexels(bounds);
+    const Rect ink = overlap({std::floor(drawn.x) - 1, std::floor(drawn.y) - 1, std::ceil(drawn.width) + 3,
+                              std::ceil(drawn.height) + 3},
+                             {0, 0, size.width, size.height});
+    canvas->ink_ = hasArea(canvas->ink_) ? enclosing(canvas->ink_, ink) : ink;
+}
+
+void Renderer::bindTarget() {
+    if (!program_) program_ = makeProgram();
+    glUseProgram(program_);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.texture ? target_.texture->framebuffer_ : 0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glViewport(0, 0, target_.width, target_.height);
+    // A texture's first row is the top of its picture, so it is drawn into upside down.
+    const float up = target_.texture ? -1 : 1;
+    glUniform4f(glGetUniformLocation(program_, "view"), 2 / target_.space.width,
+                2 * up / target_.space.height, -1, -up);
+}
+
+void Renderer::end() {
+    drawCalls_ = 0;
+    if (isDiscarding()) return;
+    bindTarget();
+    if (const auto color = clearColor_) {
+        glClearColor(color->r / 255.f, color->g / 255.f, color->b / 255.f, color->a / 255.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (!vertices_.empty()) useVertices(vertices_);
+    GLint first = 0;
+    for (const Batch& batch : batches_) {
+        glBindTexture(GL_TEXTURE_2D, batch.texture->name_);
+        useBlend(batch.blend);
+        glDrawArrays(GL_TRIANGLES, first, static_cast<GLsizei>(batch.vertexCount));
+        first += static_cast<GLint>(batch.vertexCount);
+        ++drawCalls_;
+    }
+    dropQueued();
+}
+
+Image Renderer::readPixels(const Texture& target) {
+    Image image(static_cast<int>(target.size_.width), static_cast<int>(target.size_.height));
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer_);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    return image;
+}
+
+void Renderer::shutDown() {
+    if (program_) glDeleteProgram(program_);
+    *this = {};
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/render/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <span>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+namespace {
+
+Rect inkOf(const Image& image) {
+    const auto hasInk = [](Color pixel) { return pixel.a != 0; };
+    int left = image.width, right = 0, top = image.height, bottom = 0;
+    for (int y = 0; y < image.height; ++y) {
+        const auto row =
+            std::span(image.pixels).subspan(static_cast<std::size_t>(y) * image.width, image.width);
+        const auto first = std::find_if(row.begin(), row.end(), hasInk);
+        if (first == row.end()) continue;
+        left = std::min(left, static_cast<int>(first - row.begin()));
+        right =
+            std::max(right, static_cast<int>(row.rend() - std::find_if(row.rbegin(), row.rend(), hasInk)));
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (right == 0) return {};
+    // One texel more all round, into which the filter smooths the edge.
+    const auto texel = [](int value, int side) { return static_cast<float>(std::clamp(value, 0, side)); };
+    return Rect::between({texel(left - 1, image.width), texel(top - 1, image.height)},
+                         {texel(right + 1, image.width), texel(bottom + 1, image.height)});
+}
+
+void setWrap(GLint mode) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+}
+
+}  // namespace
+
+Texture::Texture(const Image& image, std::string file)
+    : file_(std::move(file)),
+      size_{static_cast<float>(image.width), static_cast<float>(image.height)},
+      ink_(inkOf(image)),
+      opaque_(std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; })) {
+    create(image.pixels.data());
+}
+
+Texture::Texture(int width, int height) : size_{static_cast<float>(width), static_cast<float>(height)} {
+    create(nullptr);
+    glGenFramebuffers(1, &framebuffer_);
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+Texture::~Texture() {
+    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteTextures(1, &name_);
+}
+
+void Texture::create(const void* pixels) {
+    glGenTextures(1, &name_);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    setWrap(GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(size_.width),
+                 static_cast<GLsizei>(size_.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void Texture::setRepeating() {
+    glBindTexture(GL_TEXTURE_2D, name_);
+    setWrap(GL_REPEAT);
+}
+
+}  // namespace engine
