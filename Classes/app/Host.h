@@ -27,7 +27,8 @@ public:
     virtual void showMessageBox(std::string_view title, std::string_view text) = 0;
 };
 
-// Until a host is set, and after null is set, requests go nowhere and the language is English.
+// Until a host is set, and after null is set, requests go nowhere and the language is the one the device
+// settings hold (see engine/app/Application.h).
 Host& host();
 void setHost(Host* host);
 
