@@ -18,6 +18,10 @@ public:
     }
 
     const std::string& getText() const { return text_; }
+    NodeDescription describe() const override {
+        return {.kind = NodeDescription::Kind::kLabel, .text = text_};
+    }
+
     float getFontSize() const { return fontSize_; }
     void setFontSize(float size) {
         fontSize_ = size;

@@ -22,6 +22,12 @@ public:
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
 
+    NodeDescription describe() const override {
+        NodeDescription description = Sprite::describe();
+        description.kind = NodeDescription::Kind::kMenuItem;
+        return description;
+    }
+
 private:
     friend class Menu;
 

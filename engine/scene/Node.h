@@ -17,6 +17,18 @@ class Renderer;
 constexpr Size kWindowSize{1024, 768};
 constexpr Vec2 kWindowCentre = kWindowSize.centre();
 
+// What a node shows, as tools that look at a scene from outside (the playtest driver) report it.
+struct NodeDescription {
+    enum class Kind { kOther, kSprite, kMenuItem, kSkeleton, kLabel, kParticles };
+    Kind kind = Kind::kOther;
+    // The picture that it shows now, its skeleton file or its particle file.
+    std::string file;
+    // A label's text.
+    std::string text;
+    // The slots that a skeleton draws.
+    std::vector<std::string> slots;
+};
+
 // Names a timer, by a text or by the member function that it calls.
 struct TimerKey {
     TimerKey(const char* name) : bytes(name) {}
@@ -132,6 +144,9 @@ public:
     // A covered node waits under a pushed scene.
     enum class Stage { kOff, kOn, kCovered };
     Stage stage() const { return stage_; }
+
+    // Each kind of node that shows something says what.
+    virtual NodeDescription describe() const { return {}; }
 
     // Draws the node and its visible descendants.
     void render(Renderer& renderer, const Transform& parentTransform = {});

@@ -24,6 +24,10 @@ public:
     // The name of the picture that it shows now.
     std::string file() const { return texture_ ? texture_->file() : std::string(); }
 
+    NodeDescription describe() const override {
+        return {.kind = NodeDescription::Kind::kSprite, .file = file()};
+    }
+
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setBlend(Blend blend) { blend_ = blend; }
 
