@@ -14,6 +14,7 @@
 #include "engine/storage/Store.h"
 #include "extensions/DeviceLanguage.h"
 #include "extensions/SkeletonDataCache.h"
+#include "extensions/ViewScale.h"
 
 #if __has_include("Classes/menus/SplashActivity.h")
 #include "Classes/menus/SplashActivity.h"
@@ -102,6 +103,7 @@ bool GameApp::applicationDidFinishLaunching() {
 
     GoogleAnalytics::setTrackerWithTrackingId(trackingId());
 
+    installViewScale();
     engine::director().runWithScene(firstScene());
     return true;
 }

@@ -25,6 +25,7 @@ public:
 
     // The vertical scale of every scene, below 1 while a banner takes part of the window.
     static float GetAdScaleRatio();
+    static constexpr float kSqueezeSeconds = 0.5f;
     // Squeezes the running scene to `globals.ScalePixels` percent of its height.
     static void ScaleMyView_Global();
 };

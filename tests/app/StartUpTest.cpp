@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <regex>
+
+#include "Classes/app/GameApp.h"
+#include "Classes/app/Languages.h"
+#include "Classes/app/demoClass.h"
+#include "tests/app/AppFixture.h"
+
+namespace game {
+namespace {
+
+using engine::store;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+int albumSlotsHolding(int value) {
+    int count = 0;
+    for (int level : {0, 1}) {
+        for (int slot = 0; slot < 20; ++slot) {
+            count += store().getInt(fmt::format("Saved_Album_Photo_{}_{}", slot, level), 7) == value;
+        }
+    }
+    return count;
+}
+
+std::vector<std::string> flagsSet() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : store().values()) {
+        if (key.starts_with("SkeletonDataFlag_") && store().getBool(key)) keys.push_back(key);
+    }
+    return keys;
+}
+
+struct StartUpTest : AppTest {
+    StartUpTest() { EXPECT_TRUE(engine::files().write("MultiLanguage.plist", "<plist><dict/></plist>")); }
+
+    void launch() {
+        engine::director().shutDown();
+        GameApp app;
+        ASSERT_TRUE(app.applicationDidFinishLaunching());
+        engine::director().step(1.0 / 60);
+    }
+};
+
+TEST_F(StartUpTest, FirstLaunchTakesTheDeviceLanguageAndPreparesTheAlbum) {
+    recorder.language = "fr-CA";
+    launch();
+
+    EXPECT_EQ(globals.LanguageID, 19);
+    EXPECT_EQ(recorder.calls.front(), "call_multilang 19");
+    EXPECT_TRUE(store().getBool("IsAlbumSet"));
+    EXPECT_EQ(albumSlotsHolding(-1), 40);
+    EXPECT_THAT(flagsSet(), IsEmpty());
+    EXPECT_EQ(store().getInt("SkeletonIndex"), 1);
+    EXPECT_FALSE(store().getBool("IsAppOpenFirsTime_Skeleton", true));
+    EXPECT_EQ(store().getInt("SkeletonResetData"), 1000);
+    EXPECT_EQ(demoClass::GetAdScaleRatio(), 1);
+    EXPECT_EQ(store().getFloat("AdScaleRatio"), 1);
+    EXPECT_TRUE(store().getBool("Ad_Gravity_Bottom"));
+    EXPECT_TRUE(globals.isIphone5);
+    EXPECT_EQ(globals.I5_Width, 110);
+    ASSERT_TRUE(globals.towerPositions);
+    ASSERT_NE(engine::director().getRunningScene(), nullptr);
+    EXPECT_EQ(engine::director().getRunningScene()->getScaleY(), 1);
+
+    const std::string tracker = recorder.calls.back();
+    EXPECT_TRUE(std::regex_match(tracker, std::regex("setTrackerWithTrackingId UA-[0-9]{8}-[0-9]")))
+        << tracker;
+}
+
+TEST_F(StartUpTest, LaterLaunchesKeepPhotosAndTheChosenLanguageAndForgetTheCache) {
+    launch();
+    store().setInt("Saved_Album_Photo_3_1", 12);
+    // What a previous run's cache left behind.
+    store().setString("1000", "Final.atlas");
+    store().setString("1001", "Duck.atlas");
+    store().setBool("SkeletonDataFlag_Final.atlas", true);
+    store().setBool("SkeletonDataFlag_Duck.atlas", true);
+    store().setInt("SkeletonResetData", 1002);
+    store().setInt("SkeletonIndex", 3);
+    store().setBool("IsLocalAppLanguage", true);
+    store().setInt("MyMultiLanguageID", 26);
+    recorder.language = "fr";
+    recorder.calls.clear();
+
+    launch();
+    EXPECT_EQ(store().getInt("Saved_Album_Photo_3_1"), 12);
+    EXPECT_EQ(albumSlotsHolding(-1), 39);
+    EXPECT_THAT(flagsSet(), IsEmpty());
+    EXPECT_EQ(store().getInt("SkeletonIndex"), 1);
+    EXPECT_EQ(globals.LanguageID, 26);
+    EXPECT_EQ(recorder.calls.front(), "call_multilang 26");
+}
+
+// A store damaged by hand or by an older build must neither crash nor stall the launch.
+TEST_F(StartUpTest, DamagedStoreFallsBackToTheDevice) {
+    for (const int damaged : {-1, 55, 1 << 30}) {
+        store().setBool("IsLocalAppLanguage", true);
+        store().setInt("MyMultiLanguageID", damaged);
+        store().setInt("SkeletonResetData", damaged);
+        store().setString("1000", "Final.atlas");
+        recorder.language = "th";
+        const auto started = std::chrono::steady_clock::now();
+        launch();
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+        EXPECT_EQ(globals.LanguageID, 49) << damaged;
+        EXPECT_EQ(store().getInt("SkeletonResetData"), 1000);
+    }
+}
+
+TEST_F(StartUpTest, MissingTranslationsLeaveTheKeys) {
+    engine::files().write("MultiLanguage.plist", "not a property list");
+    launch();
+    EXPECT_STREQ(RuvoMultiLanguageString("COOKING"), "COOKING");
+    EXPECT_THAT(missing, Contains("MultiLanguage.plist"));
+}
+
+TEST_F(StartUpTest, BackgroundMutesAndForegroundRestoresOnlyWhatIsSwitchedOn) {
+    launch();
+    GameApp app;
+    struct Case {
+        bool music, voices;
+        float musicAfter, effectsAfter;
+    };
+    for (const Case& c : {Case{true, true, 1, 1}, Case{false, true, 0, 1}, Case{true, false, 1, 0}}) {
+        globals.isPlayBackground = c.music;
+        globals.isPlayVocal = c.voices;
+        app.applicationDidEnterBackground();
+        EXPECT_TRUE(engine::director().isPaused());
+        EXPECT_EQ(engine::audio().musicVolume(), 0);
+        EXPECT_EQ(engine::audio().effectsVolume(), 0);
+        app.applicationWillEnterForeground();
+        EXPECT_FALSE(engine::director().isPaused());
+        EXPECT_EQ(engine::audio().musicVolume(), c.musicAfter);
+        EXPECT_EQ(engine::audio().effectsVolume(), c.effectsAfter);
+    }
+}
+
+}  // namespace
+}  // namespace game
