@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "engine/core/Clock.h"
+
 namespace engine {
 
 class Node;
@@ -16,6 +18,9 @@ struct ActionRun {
 class Action {
 public:
     explicit Action(double duration = 0) : duration_(duration) {}
+    // Durations as the game writes them, read as the decimals that they were written as.
+    explicit Action(float duration) : duration_(exactSeconds(duration)) {}
+    explicit Action(int duration) : duration_(duration) {}
     Action(const Action&) = delete;
     Action& operator=(const Action&) = delete;
     virtual ~Action() = default;

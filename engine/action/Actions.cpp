@@ -71,7 +71,7 @@ private:
 class Animate : public Action {
 public:
     Animate(const std::vector<std::string>& files, float secondsPerFrame)
-        : Action(static_cast<double>(files.size()) * secondsPerFrame) {
+        : Action(static_cast<double>(files.size()) * exactSeconds(secondsPerFrame)) {
         for (const std::string& file : files) frames_.emplace_back(textures().get(file));
     }
 

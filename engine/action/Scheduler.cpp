@@ -52,10 +52,11 @@ Scheduler::Timer* Scheduler::findTimer(const std::string& key) const {
 
 void Scheduler::addTimer(std::string key, float seconds, bool repeats, std::function<void()> callback) {
     if (Timer* pending = findTimer(key)) {
-        if (repeats && pending->repeats) pending->interval = seconds;
+        if (repeats && pending->repeats) pending->interval = exactSeconds(seconds);
         return;
     }
-    timers_.push_back(std::make_unique<Timer>(std::move(key), seconds, repeats, std::move(callback)));
+    timers_.push_back(
+        std::make_unique<Timer>(std::move(key), exactSeconds(seconds), repeats, std::move(callback)));
 }
 
 void Scheduler::cancelTimer(const std::string& key) {

@@ -1,0 +1,221 @@
+// What the renderer puts on real pixels: blending, drawing order, custom triangles, render textures and
+// the nodes that draw in their own ways.
+#include <gmock/gmock.h>
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/GridNode.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/RenderTexture.h"
+#include "tests/engine/support/GlContext.h"
+#include "tests/support/ScratchFiles.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed{255, 0, 0, 255};
+constexpr Color kGreen{0, 255, 0, 255};
+constexpr Color kBlue{0, 0, 255, 255};
+constexpr Color kClear{0, 0, 0, 0};
+
+// A canvas of 64 by 48 pixels that shows 64 by 48 units, and reads back what was painted.
+struct Canvas {
+    Ref<RenderTexture> texture{new RenderTexture(64, 48, {64, 48})};
+
+    Image paint(Node& node, Color background = kClear) {
+        texture->clear(background);
+        texture->paint(node);
+        return texture->readImage();
+    }
+};
+
+// The pixel that lies over the point (x, y) of the canvas, with y up.
+Color at(const Image& image, int x, int y) {
+    return image.at(x, image.height - 1 - y);
+}
+
+// A square of one colour, its lower left corner at `corner`.
+Sprite* square(Color color, Vec2 corner, float side = 16) {
+    auto* sprite = make<Sprite>();
+    sprite->setTexture(
+        make<Texture>(Image(static_cast<int>(side), static_cast<int>(side), premultiplied(color))));
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition(corner);
+    return sprite;
+}
+
+struct RenderTest : GlTest {
+    Canvas canvas;
+    Ref<Node> root{new Node};
+};
+
+TEST_F(RenderTest, BlendsEachWayOverWhatIsBelow) {
+    struct Case {
+        Blend blend;
+        Color over;
+        Color expected;
+    };
+    // Over opaque blue; colours in the image are premultiplied.
+    for (const auto& [blend, over, expected] : {
+             Case{Blend::kNormal, {255, 0, 0, 128}, {128, 0, 127, 255}},
+             Case{Blend::kAdditive, {255, 0, 0, 255}, {255, 0, 255, 255}},
+             Case{Blend::kErase, {255, 255, 255, 192}, {0, 0, 63, 63}},
+             Case{Blend::kClear, {255, 255, 255, 10}, kClear},
+         }) {
+        root->removeAllChildren();
+        root->addChild(square(kBlue, {0, 0}, 32));
+        root->addChild(square(over, {8, 8}))->setBlend(blend);
+        const Image image = canvas.paint(*root);
+        EXPECT_TRUE(near(at(image, 12, 12), expected)) << describe(at(image, 12, 12));
+        EXPECT_EQ(at(image, 4, 4), kBlue);
+    }
+}
+
+TEST_F(RenderTest, GlobalZOrderLiftsANodeOverTheWholeTree) {
+    Node* low = root->addChild(make<Node>(), 5);
+    Sprite* lifted = low->addChild(square(kRed, {0, 0}));
+    root->addChild(square(kGreen, {0, 0}), 1);
+    root->addChild(square(kBlue, {8, 0}), -1);
+
+    Image image = canvas.paint(*root);
+    EXPECT_EQ(at(image, 4, 4), kRed) << "a higher local z draws later";
+    EXPECT_EQ(at(image, 12, 4), kRed);
+
+    lifted->setGlobalZOrder(-1);
+    image = canvas.paint(*root);
+    EXPECT_EQ(at(image, 4, 4), kGreen);
+    EXPECT_EQ(at(image, 12, 4), kGreen);
+    EXPECT_EQ(at(image, 20, 4), kBlue);
+}
+
+TEST_F(RenderTest, AmongEqualZTheLaterAddedOrReorderedIsOnTop) {
+    Sprite* first = root->addChild(square(kRed, {0, 0}));
+    root->addChild(square(kGreen, {0, 0}));
+    EXPECT_EQ(at(canvas.paint(*root), 4, 4), kGreen);
+
+    first->setLocalZOrder(0);
+    EXPECT_EQ(at(canvas.paint(*root), 4, 4), kRed);
+}
+
+// Draws a triangle of its own, as a blade trail or a textured polygon does.
+class Wedge : public Node {
+    void draw(Renderer& renderer, const Transform& transform) override {
+        static const Ref<Texture> white(new Texture(Image(1, 1, {255, 255, 255, 255})));
+        const Color color = premultiplied(getColor());
+        const Vertex corners[] = {
+            {{0, 0}, {0, 0}, color}, {{32, 0}, {1, 0}, color}, {{0, 32}, {0, 1}, color}};
+        renderer.drawTriangles(*white, transform, corners);
+    }
+};
+
+TEST_F(RenderTest, CustomTrianglesDrawInTheirPlaceInTheOrder) {
+    root->addChild(square(kRed, {0, 0}));
+    root->addChild(make<Wedge>())->setColor(kGreen);
+    root->addChild(square(kBlue, {8, 0}));
+
+    const Image image = canvas.paint(*root);
+    EXPECT_EQ(at(image, 4, 4), kGreen);
+    EXPECT_EQ(at(image, 12, 4), kBlue);
+    EXPECT_EQ(at(image, 4, 24), kGreen);
+    EXPECT_EQ(at(image, 30, 30), kClear) << "beyond the wedge's long side";
+}
+
+TEST_F(RenderTest, NeighboursThatShareATextureGoOutInOneCall) {
+    const Ref<Texture> shared(new Texture(Image(4, 4, {255, 0, 0, 128})));
+    for (int i = 0; i < 10; ++i) {
+        auto* sprite = root->addChild(make<Sprite>());
+        sprite->setTexture(shared);
+        sprite->setPosition({4.f * i + 4, 8});
+    }
+    canvas.paint(*root);
+    EXPECT_EQ(renderer().drawCalls(), 1);
+
+    root->addChild(square({0, 255, 0, 128}, {0, 0}), 0);
+    root->addChild(make<Sprite>())->setTexture(shared);
+    canvas.paint(*root);
+    EXPECT_EQ(renderer().drawCalls(), 3);
+}
+
+TEST_F(RenderTest, APaintedNodeUsesItsOwnTransformOnly) {
+    Node* parent = root->addChild(make<Node>());
+    parent->setPosition({30, 20});
+    parent->setScale(2);
+    Sprite* child = parent->addChild(square(kRed, {4, 4}, 8));
+
+    const Image image = canvas.paint(*child);
+    EXPECT_EQ(at(image, 6, 6), kRed);
+    EXPECT_EQ(at(image, 14, 6), kClear);
+}
+
+TEST_F(RenderTest, ARenderTextureWritesThePngThatItShows) {
+    TempFolder folder;
+    files().open(folder.path(), folder.path());
+    root->addChild(square({0, 128, 0, 128}, {0, 0}));
+    root->addChild(square(kBlue, {16, 0}));
+    canvas.paint(*root);
+
+    for (const PngFormat format : {PngFormat::kRgba, PngFormat::kRgb}) {
+        ASSERT_TRUE(canvas.texture->saveToFile(files().writablePath("photo.png"), format));
+        const auto bytes = files().read(files().writablePath("photo.png"));
+        ASSERT_TRUE(bytes);
+        const auto image = decodePng(*bytes);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->width, 64);
+        EXPECT_EQ(image->height, 48);
+        EXPECT_EQ(at(*image, 20, 4), kBlue);
+        const Color halfGreen = at(*image, 4, 4);
+        const Color expected = format == PngFormat::kRgba ? Color{0, 64, 0, 128} : Color{0, 64, 0, 255};
+        EXPECT_TRUE(near(halfGreen, expected)) << describe(halfGreen);
+    }
+}
+
+TEST_F(RenderTest, AProgressTimerShowsItsShareFromOneEdge) {
+    auto* bar = make<ProgressTimer>("", ProgressTimer::Growth::kRightward);
+    bar->setTexture(make<Texture>(Image(40, 10, kRed)));
+    bar->setAnchorPoint({0, 0});
+    bar->setPercentage(25);
+    root->addChild(bar);
+    auto* column = make<ProgressTimer>("", ProgressTimer::Growth::kUpward);
+    column->setTexture(make<Texture>(Image(10, 20, kGreen)));
+    column->setAnchorPoint({0, 0});
+    column->setPosition({50, 0});
+    column->setPercentage(50);
+    root->addChild(column);
+
+    const Image image = canvas.paint(*root);
+    EXPECT_EQ(at(image, 8, 5), kRed);
+    EXPECT_EQ(at(image, 12, 5), kClear);
+    EXPECT_EQ(at(image, 55, 8), kGreen);
+    EXPECT_EQ(at(image, 55, 12), kClear);
+}
+
+TEST_F(RenderTest, AGridNodeDrawsItsTargetAgainUnderItsOwnTransform) {
+    Sprite* water = root->addChild(square(kBlue, {0, 0}, 8));
+    root->addChild(make<GridNode>(water))->setPosition({40, 20});
+
+    const Image image = canvas.paint(*root);
+    EXPECT_EQ(at(image, 4, 4), kBlue);
+    EXPECT_EQ(at(image, 44, 24), kBlue);
+    EXPECT_EQ(at(image, 24, 14), kClear);
+}
+
+TEST_F(RenderTest, ALabelSetsItsTextInItsColour) {
+    auto* label = root->addChild(Label::create("Hello", "Quicksand", 24));
+    label->setColor(kGreen);
+    label->setPosition({32, 24});
+    ASSERT_GT(label->getContentSize().width, 30);
+
+    const Image image = canvas.paint(*root);
+    int inked = 0;
+    for (const Color pixel : image.pixels) {
+        if (pixel.a > 128) {
+            ++inked;
+            EXPECT_EQ(pixel.r, 0);
+            EXPECT_EQ(pixel.b, 0);
+        }
+    }
+    EXPECT_GT(inked, 50);
+}
+
+}  // namespace
+}  // namespace engine
