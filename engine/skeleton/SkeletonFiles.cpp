@@ -4,6 +4,14 @@
 #include "engine/storage/Files.h"
 
 namespace engine {
+namespace {
+
+SkeletonLoader& loader() {
+    static SkeletonLoader instance;
+    return instance;
+}
+
+}  // namespace
 
 std::shared_ptr<const SkeletonData> loadSkeleton(std::string_view jsonFile, std::string_view atlasFile,
                                                  float scale) {
@@ -26,6 +34,15 @@ std::shared_ptr<const SkeletonData> loadSkeleton(std::string_view jsonFile, std:
         reportMissing(jsonFile, error.what());
     }
     return nullptr;
+}
+
+void setSkeletonLoader(SkeletonLoader replacement) {
+    loader() = std::move(replacement);
+}
+
+std::shared_ptr<const SkeletonData> loadSkeletonForNode(std::string_view jsonFile, std::string_view atlasFile,
+                                                        float scale) {
+    return loader() ? loader()(jsonFile, atlasFile, scale) : loadSkeleton(jsonFile, atlasFile, scale);
 }
 
 }  // namespace engine

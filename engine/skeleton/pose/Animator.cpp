@@ -19,6 +19,11 @@ void Animator::clear(int track) {
     changed_ |= tracks_.erase(track) > 0;
 }
 
+void Animator::clearAll() {
+    changed_ |= !tracks_.empty();
+    tracks_.clear();
+}
+
 const Animation* Animator::current(int track) const {
     const auto found = tracks_.find(track);
     return found == tracks_.end() ? nullptr : &found->second.animation();

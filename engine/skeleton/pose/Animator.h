@@ -19,6 +19,7 @@ public:
     void queue(int track, const Animation& animation, bool loop);
     // Frees the track and leaves the pose as it is.
     void clear(int track);
+    void clearAll();
 
     // Null on a free track. An animation that ends with nothing queued frees its track.
     const Animation* current(int track) const;
