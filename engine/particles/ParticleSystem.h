@@ -1,0 +1,141 @@
+// An emitter of small pictures that fly, turn, grow and fade, made from a particle property list. It is a
+// node: it emits while on the stage, and draws all its particles in one call.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/particles/ParticleSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class ParticleSystem : public Node {
+public:
+    // Where the particles live once they are out.
+    enum class PositionType {
+        // They stay where they were emitted, whichever of the emitter and its ancestors moves.
+        kFree,
+        // They follow the emitter's ancestors, but not the emitter's own moves.
+        kRelative,
+        // They move, turn and scale with the emitter.
+        kGrouped,
+    };
+
+    // A missing or damaged file is reported once and gives a system that never emits. One made from settings
+    // without any particles does not emit either.
+    explicit ParticleSystem(const std::string& file);
+    explicit ParticleSystem(const ParticleSettings& settings);
+
+    static ParticleSystem* create(const std::string& file) { return make<ParticleSystem>(file); }
+
+    // The property list that it was made from; empty for one made from settings.
+    const std::string& file() const { return file_; }
+
+    // Lets every particle go and emits again from the start, for the whole duration.
+    void resetSystem();
+    // Stops emitting; the particles that are out live their lives.
+    void stopSystem();
+    // Emitting, or particles still out.
+    bool isActive() const { return emitting_ || !particles_.empty(); }
+    bool isEmitting() const { return emitting_; }
+    int getParticleCount() const { return static_cast<int>(particles_.size()); }
+    // Once it has stopped and its last particle has died, the system leaves its parent.
+    void setAutoRemoveOnFinish(bool autoRemove) { autoRemove_ = autoRemove; }
+    bool isAutoRemoveOnFinish() const { return autoRemove_; }
+
+    // Seconds of emission from the start, or kForever.
+    float getDuration() const { return settings_.duration; }
+    void setDuration(float seconds) { settings_.duration = seconds; }
+    // The most particles out at once.
+    int getTotalParticles() const { return settings_.totalParticles; }
+    void setTotalParticles(int count);
+    // Particles born each second.
+    float getEmissionRate() const { return settings_.emissionRate; }
+    void setEmissionRate(float perSecond) { settings_.emissionRate = perSecond; }
+    // Units per second per second, in the emitter's space.
+    Vec2 getGravity() const { return settings_.gravity; }
+    void setGravity(Vec2 gravity) { settings_.gravity = gravity; }
+    // Particles are born this far either side of the emitter, at most.
+    Vec2 getPosVar() const { return settings_.positionVariance; }
+    void setPosVar(Vec2 variance) { settings_.positionVariance = variance; }
+
+    // The colour at birth and at death, and how far each channel may stray either side. Particles that are
+    // out keep the colours that they were born with.
+    Color getStartColor() const { return toColor(settings_.startColor); }
+    void setStartColor(Color color) { settings_.startColor = toRgba(color); }
+    Color getStartColorVar() const { return toColor(settings_.startColorVariance); }
+    void setStartColorVar(Color color) { settings_.startColorVariance = toRgba(color); }
+    Color getEndColor() const { return toColor(settings_.endColor); }
+    void setEndColor(Color color) { settings_.endColor = toRgba(color); }
+    Color getEndColorVar() const { return toColor(settings_.endColorVariance); }
+    void setEndColorVar(Color color) { settings_.endColorVariance = toRgba(color); }
+
+    Texture* getTexture() const { return texture_; }
+    void setTexture(Texture* texture) { texture_ = texture; }
+    // Reported once when the picture is missing; the particles then move unseen.
+    void setTexture(const std::string& file);
+    // Additive blending brightens what lies beneath, as light does; normal blending covers it.
+    bool isBlendAdditive() const { return settings_.additive; }
+    void setBlendAdditive(bool additive) { settings_.additive = additive; }
+
+    PositionType getPositionType() const { return positionType_; }
+    void setPositionType(PositionType type) { positionType_ = type; }
+
+    NodeDescription describe() const override {
+        return {.kind = NodeDescription::Kind::kParticles, .file = file_};
+    }
+
+    // Where each particle is now, in the space that the emitter's root node shows: for tests and playtest.
+    std::vector<Vec2> particlePositions() const;
+
+protected:
+    void update(float seconds) override;
+    void draw(Renderer& renderer, const Transform& transform) override;
+
+private:
+    struct Particle {
+        // From the point where it was born, in the emitter's space.
+        Vec2 offset;
+        Vec2 velocity;
+        // The emitter's origin at birth, in the space that the position type names.
+        Vec2 birthPoint;
+        float radialAcceleration = 0;
+        float tangentialAcceleration = 0;
+        float age = 0;
+        float life = 0;
+        float startSize = 0;
+        float endSize = 0;
+        float startSpin = 0;
+        float endSpin = 0;
+        Rgba startColor;
+        Rgba endColor;
+    };
+
+    static Color toColor(Rgba colour);
+    static Rgba toRgba(Color colour);
+
+    void emit(float age, Vec2 birthPoint);
+    void advance(Particle& particle, float seconds) const;
+    // The emitter's origin, in the space where the particles of its position type stay.
+    Vec2 birthPoint() const;
+    // Maps a birth point to the emitter's space as it stands now.
+    Transform fromBirthSpace() const;
+
+    std::string file_;
+    ParticleSettings settings_;
+    Ref<Texture> texture_;
+    PositionType positionType_ = PositionType::kFree;
+    std::vector<Particle> particles_;
+    // Kept from frame to frame, so that drawing allocates nothing once the system is full.
+    std::vector<Vertex> vertices_;
+    // Seconds, in double precision, so that a long emission keeps its rate.
+    double elapsed_ = 0;
+    // Time owed to emission that has not yet made a particle.
+    double emissionDebt_ = 0;
+    bool emitting_ = true;
+    bool autoRemove_ = false;
+};
+
+}  // namespace engine
