@@ -30,6 +30,9 @@ constexpr SourceKind kKinds[]{
     {".rig", planRig},
     {".particles", planParticles},
     {".plist", planPropertyList},
+    {"voices.tsv", planVoices, true},
+    {".sounds", planEffects, true},
+    {".abc", planMusic, true},
 };
 
 const SourceKind* kindOf(const fs::path& file) {

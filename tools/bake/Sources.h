@@ -18,5 +18,8 @@ Jobs planPictures(const Source& source);
 Jobs planRig(const Source& source);
 Jobs planParticles(const Source& source);
 Jobs planPropertyList(const Source& source);
+Jobs planVoices(const Source& source);
+Jobs planEffects(const Source& source);
+Jobs planMusic(const Source& source);
 
 }  // namespace bake

@@ -1,0 +1,102 @@
+#include "tools/bake/sound/Sound.h"
+
+#include <fmt/format.h>
+#include <glib.h>
+
+#include <map>
+#include <mutex>
+
+#include "tools/bake/Text.h"
+#include "tools/bake/sound/Process.h"
+
+namespace bake {
+namespace {
+
+// Bumped whenever the bake would make different sounds from the same sources and tools.
+constexpr int kRevision = 1;
+
+std::string firstLine(std::string_view text) {
+    return std::string(trim(text.substr(0, text.find('\n'))));
+}
+
+std::string digestOfFile(const fs::path& path) {
+    return digestOfText(readFile(path));
+}
+
+std::string fingerprintOf(const std::string& tool) {
+    if (tool == "sox") return firstLine(run("sox", {"--version"}));
+    if (tool == "lame") return firstLine(run("lame", {"--version"}));
+    if (tool == "abc2midi") return firstLine(run("abc2midi", {"-ver"}));
+    if (tool == "festival") return firstLine(run("festival", {"--version"})) + " " + digestOfFile(kSlt);
+    if (tool == "fluidsynth")
+        return firstLine(run("fluidsynth", {"--version"})) + " " + digestOfFile(kSoundFont);
+    throw Error("no such tool: " + tool);
+}
+
+}  // namespace
+
+std::string digestOfText(std::string_view text) {
+    gchar* digest = g_compute_checksum_for_data(G_CHECKSUM_SHA1, reinterpret_cast<const guchar*>(text.data()),
+                                                text.size());
+    std::string result = digest;
+    g_free(digest);
+    return result;
+}
+
+std::string toolsFingerprint(const std::vector<std::string>& tools) {
+    static std::mutex mutex;
+    static std::map<std::string, std::string> known;
+    std::string result = fmt::format("sound revision {}\n", kRevision);
+    for (const auto& tool : tools) {
+        const std::lock_guard lock(mutex);
+        auto found = known.find(tool);
+        if (found == known.end()) found = known.emplace(tool, fingerprintOf(tool)).first;
+        result += found->second + "\n";
+    }
+    return result;
+}
+
+Wave readAnyWave(const fs::path& path, const fs::path& work, int channels) {
+    const fs::path plain = work / "plain.wav";
+    run("sox", {"-R", path.string(), "-b", "16", "-e", "signed-integer", "-c", std::to_string(channels),
+                plain.string(), "rate", "44100"});
+    expectWritten(plain, "sox");
+    return readWave(plain);
+}
+
+Job soundJob(const Source& source, SoundRecipe sound) {
+    const fs::path recordings = source.path.parent_path() / "recordings";
+    fs::path recording = recordings / sound.name;
+    if (!fs::is_regular_file(recording))
+        recording = recordings / fs::path(sound.name).replace_extension(".wav");
+    const bool recorded = fs::is_regular_file(recording);
+    const bool copied = recorded && recording.extension() == ".mp3";
+
+    std::string recipe = recorded ? fmt::format("{}recording {} {}\n", toolsFingerprint({"sox", "lame"}),
+                                                recording.filename().string(), digestOfFile(recording))
+                                  : sound.recipe;
+    const int channels = sound.stereo ? 2 : 1;
+    std::string name = sound.name;
+    auto make = [sound = std::move(sound), recording, recorded, copied, channels](const fs::path& folder) {
+        const fs::path out = folder / sound.name;
+        if (copied) {
+            fs::copy_file(recording, out);
+            return;
+        }
+        const fs::path work = folder / ".work";
+        fs::create_directories(work);
+        Wave wave = recorded ? readAnyWave(recording, work, channels) : sound.synthesise(work);
+        if (wave.channels != channels) throw Error("the sound has the wrong number of channels");
+        sound.finish(wave);
+        if (peakOf(wave) >= 1) throw Error("the sound clips");
+        const fs::path finished = work / "finished.wav";
+        writeWave(finished, wave);
+        // lame marks the encoder's delay and padding in the file, so that loops play without a gap.
+        run("lame", {"--quiet", "-m", channels == 2 ? "j" : "m", "-b", channels == 2 ? "96" : "64",
+                     finished.string(), out.string()});
+        expectWritten(out, "lame");
+    };
+    return {{std::move(name)}, std::move(recipe), std::move(make), true};
+}
+
+}  // namespace bake
