@@ -113,11 +113,14 @@ void ParticleSystem::update(float seconds) {
             const Vec2 birth = birthPoint();
             emissionDebt_ += window;
             while (emissionDebt_ >= interval) {
-                emissionDebt_ -= interval;
-                // A full system lets the births go by, rather than save them for a crowd later.
-                if (std::ssize(particles_) < settings_.totalParticles) {
-                    emit(static_cast<float>(emissionDebt_ + (seconds - window)), birth);
+                // A full system lets the births go by, rather than save them for a crowd later. None dies
+                // before the next frame, so the rest of this one's go by too.
+                if (std::ssize(particles_) >= settings_.totalParticles) {
+                    emissionDebt_ = std::fmod(emissionDebt_, interval);
+                    break;
                 }
+                emissionDebt_ -= interval;
+                emit(static_cast<float>(emissionDebt_ + (seconds - window)), birth);
             }
         }
         if (finite && elapsed_ >= settings_.duration) stopSystem();

@@ -80,6 +80,7 @@ public:
     bool isBlendAdditive() const { return settings_.additive; }
     void setBlendAdditive(bool additive) { settings_.additive = additive; }
 
+    // Best chosen before emission: the particles that are out would jump to where the new type puts them.
     PositionType getPositionType() const { return positionType_; }
     void setPositionType(PositionType type) { positionType_ = type; }
 
