@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -150,6 +153,59 @@ TEST_F(SkeletonDrawTest, AnEyeIsALoosePictureThatMovesByWholePixels) {
     EXPECT_TRUE(near(at(image, {54, 35}), kBlue)) << "the setup pose brings back the rig's own picture";
     node->setAttachment("hand", "");
     EXPECT_FALSE(node->EyeRotation_setTexture("eye.png", "hand", 0, 0));
+}
+
+// The rigs that the build baked, which stand beside the test program's folder.
+std::vector<std::string> bakedRigs(const std::filesystem::path& folder) {
+    std::vector<std::string> rigs;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::filesystem::path& path = entry.path();
+        if (path.extension() == ".json" &&
+            std::filesystem::exists(std::filesystem::path(path).replace_extension(".atlas"))) {
+            rigs.push_back(path.stem().string());
+        }
+    }
+    std::ranges::sort(rigs);
+    return rigs;
+}
+
+TEST_F(SkeletonDrawTest, EveryBakedRigPlaysEachOfItsAnimationsInOneCall) {
+    const auto assets = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
+    if (!std::filesystem::exists(assets)) GTEST_SKIP() << "the assets are not baked";
+    files().open(assets, folder.path());
+    std::vector<std::string> missing;
+    setMissingObserver([&](std::string_view name) { missing.emplace_back(name); });
+    const auto rigs = bakedRigs(assets);
+    EXPECT_THAT(rigs, testing::Not(testing::IsEmpty()));
+
+    constexpr int kSide = 128;
+    for (const std::string& rig : rigs) {
+        const Ref<SkeletonNode> baked = SkeletonNode::create(rig + ".json", rig + ".atlas");
+        ASSERT_THAT(baked->data().bones, testing::Not(testing::IsEmpty())) << rig;
+        for (const Animation& animation : baked->data().animations) {
+            baked->setToSetupPose();
+            baked->setAnimation(1, animation.name, false);
+            const Ref<Scene> stage = make<Scene>();
+            stage->addChild(baked.get());
+            director().runWithScene(stage);
+            director().step(animation.length / 2);
+
+            // The canvas shows the bounding box, so that some of it must be ink.
+            const Rect box = baked->contentBox();
+            ASSERT_GT(box.width * box.height, 0) << rig << " " << animation.name;
+            const Ref<RenderTexture> canvas = make<RenderTexture>(kSide, kSide, box.size());
+            baked->setPosition(-box.origin());
+            canvas->paint(*baked);
+            EXPECT_EQ(renderer().drawCalls(), 1) << rig << " " << animation.name;
+            const Image image = canvas->readImage();
+            const auto inked = std::ranges::count_if(image.pixels, [](Color pixel) { return pixel.a > 0; });
+            EXPECT_GT(inked, kSide * kSide / 10) << rig << " " << animation.name;
+            director().shutDown();
+            baked->removeFromParent();
+        }
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
+    setMissingObserver({});
 }
 
 }  // namespace
