@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/skeleton/SkeletonFiles.h"
 #include "engine/storage/Plist.h"
 #include "engine/storage/Store.h"
 #include "extensions/DeviceLanguage.h"
@@ -104,6 +105,8 @@ bool GameApp::applicationDidFinishLaunching() {
     GoogleAnalytics::setTrackerWithTrackingId(trackingId());
 
     installViewScale();
+    // Every skeleton node made from files now reads its rig once a run.
+    engine::setSkeletonLoader(&SkeletonDataCache::acquire);
     engine::director().runWithScene(firstScene());
     return true;
 }
