@@ -26,12 +26,9 @@ struct SourceKind {
 
 // The first ending that fits a file's name decides. Other files are only read by the sources that name them.
 constexpr SourceKind kKinds[]{
-    {".svg", planPictures},
-    {".rig", planRig},
-    {".particles", planParticles},
-    {".plist", planPropertyList},
-    {"voices.tsv", planVoices, true},
-    {".sounds", planEffects, true},
+    {".svg", planPictures},           {".rig", planRig},
+    {".particles", planParticles},    {".plist", planPropertyList},
+    {"voices.tsv", planVoices, true}, {".sounds", planEffects, true},
     {".abc", planMusic, true},
 };
 
