@@ -162,7 +162,8 @@ TEST_F(ParticleSystemTest, EmitsAtItsRateWhateverTheFrameRateUpToItsTotal) {
 
 TEST_F(ParticleSystemTest, AFiniteEmissionEndsAndTheSystemFinishesWhenItsLastParticleDies) {
     ParticleSystem* kept = add({{"count", "8"}, {"life", "1"}, {"duration", "0.5"}});
-    ParticleSystem* removed = add({{"count", "8"}, {"life", "1"}, {"duration", "0.5"}});
+    // Held, to be asked about once it has left its parent.
+    const Ref<ParticleSystem> removed = add({{"count", "8"}, {"life", "1"}, {"duration", "0.5"}});
     removed->setAutoRemoveOnFinish(true);
     // Births at 1/8 and 2/8 s; the frame in which its emission ends runs on to 4/8.
     ParticleSystem* endsMidFrame = add({{"count", "8"}, {"life", "1"}, {"duration", "0.3"}});
