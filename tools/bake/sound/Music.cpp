@@ -44,7 +44,8 @@ void setOwn(Tune& tune, std::string_view setting) {
         tune.loudness = toNumber(parts[1]);
         if (tune.loudness > -10) throw Error("music louder than -10 dB RMS would drown the voices");
     } else {
-        throw Error(fmt::format("\"{} {}\" is neither \"loop\" nor \"level <dB RMS>\"", kOwnLines, setting));
+        throw Error(
+            fmt::format("\"{} {}\" is neither \"loop\" nor \"level <dB RMS>\"", kOwnLines, trim(setting)));
     }
 }
 
