@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "engine/core/Log.h"
 #include "engine/storage/TempFolder.h"
 #include "tests/playtest/TestGame.h"
 #include "tools/playtest/Driver.h"
@@ -173,6 +174,19 @@ TEST_F(DriverTest, HandsTheHostsCallsToTheGame) {
                 ElementsAre("background", "foreground"));
     EXPECT_THAT(banners, ElementsAre("89"));
     EXPECT_EQ(game.frame(), 0);
+}
+
+TEST_F(DriverTest, AGameThatRefusesToLaunchLeavesTheEngineClosed) {
+    struct Refusing : testgame::TestApp {
+        bool applicationDidFinishLaunching() override { return false; }
+    };
+    EXPECT_THAT([&] { Driver([] { return std::make_unique<Refusing>(); }, options()); },
+                testing::ThrowsMessage<std::runtime_error>("the game did not launch"));
+    const std::string before = transcript.str();
+    engine::store().setInt("Touches", 1);
+    engine::reportMissing("Nowhere.png");
+    EXPECT_EQ(transcript.str(), before);
+    EXPECT_EQ(start().events("scene").size(), 1);
 }
 
 TEST_F(DriverTest, ShotIsThePictureOfTheFrame) {

@@ -139,12 +139,22 @@ Driver::Driver(const AppMaker& makeApp, Options options)
         emit("scene", {{"name", playtest::sceneName(scene)}});
     });
 
-    app_ = makeApp();
-    if (!app_->applicationDidFinishLaunching()) throw std::runtime_error("the game did not launch");
+    try {
+        app_ = makeApp();
+        if (!app_->applicationDidFinishLaunching()) throw std::runtime_error("the game did not launch");
+    } catch (...) {
+        // No destructor runs for a driver that was never made, and the engine must not call back into it.
+        closeEngine();
+        throw;
+    }
     flush();
 }
 
 Driver::~Driver() {
+    closeEngine();
+}
+
+void Driver::closeEngine() {
     engine::director().shutDown();
     app_.reset();
     engine::audio().close();

@@ -159,6 +159,7 @@ private:
     // Adds the event and answers with it. An `ok` event goes to the transcript only.
     Event emit(std::string_view kind, Event fields = Event::object());
     void flush();
+    void closeEngine();
 
     Options options_;
     std::optional<engine::TempFolder> temporaryData_;
