@@ -45,7 +45,7 @@ public:
     void setAutoRemoveOnFinish(bool autoRemove) { autoRemove_ = autoRemove; }
     bool isAutoRemoveOnFinish() const { return autoRemove_; }
 
-    // Seconds of emission from the start, or kForever.
+    // Seconds of emission from the start, or ParticleSettings::kForever.
     float getDuration() const { return settings_.duration; }
     void setDuration(float seconds) { settings_.duration = seconds; }
     // The most particles out at once.
