@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 
@@ -15,10 +17,9 @@ std::unique_ptr<T, Free> owned(T* object, Free free) {
     return {object, free};
 }
 
-}  // namespace
+using Layout = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
 
-Image renderText(const std::string& text, const std::string& font, float size) {
-    if (text.empty() || size <= 0) return {};
+Layout layOut(const std::string& text, const std::string& font, float size) {
     const auto description = owned(pango_font_description_new(), pango_font_description_free);
     pango_font_description_set_family(description.get(), (font + kStandInFonts).c_str());
     pango_font_description_set_absolute_size(description.get(), size * PANGO_SCALE);
@@ -26,9 +27,24 @@ Image renderText(const std::string& text, const std::string& font, float size) {
 
     const auto context =
         owned(pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref);
-    const auto layout = owned(pango_layout_new(context.get()), g_object_unref);
+    Layout layout(pango_layout_new(context.get()), g_object_unref);
     pango_layout_set_font_description(layout.get(), description.get());
     pango_layout_set_text(layout.get(), text.c_str(), -1);
+    return layout;
+}
+
+}  // namespace
+
+int missingGlyphs(const std::string& text, const std::string& font) {
+    return text.empty() ? 0 : pango_layout_get_unknown_glyphs_count(layOut(text, font, 24).get());
+}
+
+Image renderText(const std::string& text, const std::string& font, float size) {
+    if (text.empty() || size <= 0) return {};
+    const Layout layout = layOut(text, font, size);
+    if (pango_layout_get_unknown_glyphs_count(layout.get()) > 0) {
+        logWarning("no installed font shows every letter of \"{}\"", text);
+    }
 
     // Some scripts reach beyond their line.
     PangoRectangle ink, lines;

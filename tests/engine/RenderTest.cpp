@@ -2,7 +2,9 @@
 // the nodes that draw in their own ways.
 #include <gmock/gmock.h>
 
+#include "engine/action/Actions.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/GridNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
@@ -215,6 +217,89 @@ TEST_F(RenderTest, ALabelSetsItsTextInItsColour) {
         }
     }
     EXPECT_GT(inked, 50);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+struct PictureTest : GlTest {
+    PictureTest() {
+        setMissingObserver({});
+        files().open(folder.path(), folder.path());
+        for (const auto& [name, color] :
+             {std::pair{"red.png", kRed}, {"green.png", kGreen}, {"blue.png", kBlue}}) {
+            savePng(Image(8, 4, color), files().writablePath(name), PngFormat::kRgba);
+        }
+        const std::string png = encodePng(Image(8, 8, kRed), PngFormat::kRgba);
+        files().write("cut.png", png.substr(0, png.size() / 2));
+        files().write("text.png", "not a picture");
+    }
+
+    TempFolder folder;
+};
+
+// The number of lines that `action` logs, and whether each names `file`.
+int linesNaming(const std::string& file, const auto& action) {
+    const std::string log = logOf(action);
+    int lines = 0;
+    for (std::size_t start = 0, end; (end = log.find('\n', start)) != log.npos; start = end + 1, ++lines) {
+        EXPECT_NE(log.substr(start, end - start).find(file), std::string::npos) << log;
+    }
+    return lines;
+}
+
+TEST_F(PictureTest, AMissingOrDamagedPictureIsLoggedOnceByNameAndShowsNothing) {
+    for (const char* file : {"absent.png", "cut.png", "text.png"}) {
+        Sprite* sprite = nullptr;
+        EXPECT_EQ(linesNaming(file, [&] { sprite = Sprite::create(file); }), 1) << file;
+        EXPECT_EQ(sprite->getContentSize(), Size{});
+        EXPECT_EQ(linesNaming(file, [&] { Sprite::create(file); }), 0) << file;
+        Ref<Node> root(new Node);
+        root->addChild(sprite);
+        root->addChild(Sprite::create("red.png"))->setPosition({4, 2});
+        EXPECT_EQ(at(Canvas().paint(*root), 1, 1), kRed);
+    }
+}
+
+TEST_F(PictureTest, TheCacheLoadsEachPictureOnceAndDropsWhatNoNodeShows) {
+    Texture* red = textures().get("red.png");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(textures().get("red.png"), red);
+    Ref<Sprite> sprite(Sprite::create("red.png"));
+    EXPECT_EQ(sprite->getTexture(), red);
+    EXPECT_EQ(sprite->getContentSize(), (Size{8, 4}));
+    textures().get("green.png");
+
+    textures().removeUnused();
+    EXPECT_EQ(textures().get("red.png"), red) << "a sprite still shows it";
+    textures().removeAll();
+    EXPECT_EQ(sprite->file(), "red.png") << "the sprite keeps its own";
+    EXPECT_NE(textures().get("red.png"), red);
+}
+
+TEST_F(PictureTest, AFrameAnimationShowsThePicturesInTurnAndLeavesTheLast) {
+    Ref<Scene> scene(new Scene);
+    director().runWithScene(scene);
+    Sprite* sprite = scene->addChild(Sprite::create("blue.png"));
+    std::vector<std::string> shown;
+    const auto note = [&] { shown.push_back(sprite->file()); };
+    sprite->runAction(animate({"red.png", "absent.png", "green.png"}, 0.1f));
+    for (int frame = 0; frame < 24; ++frame) {
+        director().step(1. / 60);
+        if (frame % 6 == 2) note();
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("red.png", "red.png", "green.png", "green.png"));
+
+    shown.clear();
+    sprite->runAction(repeat(2, animate({"blue.png", "red.png"}, 0.05f)));
+    for (int frame = 0; frame < 12; ++frame) {
+        director().step(1. / 60);
+        if (frame % 3 == 1) note();
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("blue.png", "red.png", "blue.png", "red.png"));
 }
 
 }  // namespace
