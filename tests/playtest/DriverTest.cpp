@@ -129,7 +129,7 @@ TEST_F(DriverTest, TapsANodeByItsPictureAndWaitsForWhatFollows) {
     game.back();
     EXPECT_TRUE(game.waitFor("scene", {{"name", "ButtonLayer"}}, 0));
 
-    game.drag(kButton, {600, 500}, 0.25);
+    game.drag("Button.png", {600, 500}, 0.25);
     EXPECT_EQ(game.events("host").back()["arg"], Event({262, 300}));
     EXPECT_EQ(game.frame(), 32 + 1 + 1 + 15 + 1);
     EXPECT_EQ(game.sceneName(), "ButtonLayer");

@@ -252,10 +252,18 @@ void Driver::tap(engine::Vec2 at, int finger) {
     up(at, finger);
 }
 
-void Driver::tap(std::string_view file) {
+engine::Vec2 Driver::middleOf(std::string_view file) const {
     const std::optional<NodeInfo> found = find(file);
     if (!found) throw std::runtime_error(fmt::format("no shown node shows \"{}\" in {}", file, sceneName()));
-    tap(found->box.centre());
+    return found->box.centre();
+}
+
+void Driver::tap(std::string_view file) {
+    tap(middleOf(file));
+}
+
+void Driver::drag(std::string_view file, engine::Vec2 to, double seconds, int finger) {
+    drag(middleOf(file), to, seconds, finger);
 }
 
 void Driver::drag(engine::Vec2 from, engine::Vec2 to, double seconds, int finger) {

@@ -115,6 +115,8 @@ public:
     void tap(std::string_view file);
     // Down at `from`, one move a frame along the straight line for `seconds`, and up at `to`.
     void drag(engine::Vec2 from, engine::Vec2 to, double seconds = 0.5, int finger = 0);
+    // The same from the middle of the topmost shown node that shows `file`. Throws when none does.
+    void drag(std::string_view file, engine::Vec2 to, double seconds = 0.5, int finger = 0);
     // Presses and releases the Back key, then runs one frame.
     void back();
     // As the host does when the window leaves the screen and comes back. No frame runs.
@@ -160,6 +162,7 @@ private:
     Event emit(std::string_view kind, Event fields = Event::object());
     void flush();
     void closeEngine();
+    engine::Vec2 middleOf(std::string_view file) const;
 
     Options options_;
     std::optional<engine::TempFolder> temporaryData_;
