@@ -6,6 +6,7 @@
 #include "Classes/app/GameApp.h"
 #include "Classes/app/Languages.h"
 #include "Classes/app/demoClass.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "tests/app/AppFixture.h"
 
 namespace game {
@@ -110,6 +111,19 @@ TEST_F(StartUpTest, DamagedStoreFallsBackToTheDevice) {
         EXPECT_EQ(globals.LanguageID, 49) << damaged;
         EXPECT_EQ(store().getInt("SkeletonResetData"), 1000);
     }
+}
+
+TEST_F(StartUpTest, SkeletonNodesMadeAfterStartUpReadTheirRigOnce) {
+    launch();
+    ASSERT_TRUE(engine::files().write(
+        "Duck.atlas", R"({"page": "d.png", "size": [4, 4], "regions": {"r": [0, 0, 4, 4]}})"));
+    ASSERT_TRUE(engine::files().write("Duck.json", R"({"bones": [{"name": "root"}], "slots": [{"name": "body",
+        "picture": "p", "pictures": [{"name": "p", "pieces": [{"bone": "root", "region": "r", "box": [0, 0, 4, 4]}]}]}]})"));
+    const engine::Ref<engine::SkeletonNode> first(engine::SkeletonNode::create("Duck.json", "Duck.atlas"));
+    std::filesystem::remove(folder.path() / "Duck.json");
+    const engine::Ref<engine::SkeletonNode> second(engine::SkeletonNode::create("Duck.json", "Duck.atlas"));
+    EXPECT_EQ(&first->data(), &second->data());
+    EXPECT_EQ(second->data().slots.size(), 1);
 }
 
 TEST_F(StartUpTest, MissingTranslationsLeaveTheKeys) {
