@@ -13,7 +13,7 @@
 namespace bake {
 namespace {
 
-constexpr double kPeak = -6;  // dB: loud enough to hear over the music, never startling
+constexpr double kPeak = -8;  // dB: heard over the music, never startling
 
 struct Effect {
     std::string name;

@@ -13,7 +13,8 @@ namespace bake {
 namespace {
 
 // Bumped whenever the bake would make different sounds from the same sources and tools.
-constexpr int kRevision = 1;
+constexpr int kRevision = 3;
+constexpr double kHighestDecoded = -0.5;  // dB
 
 std::string firstLine(std::string_view text) {
     return std::string(trim(text.substr(0, text.find('\n'))));
@@ -31,6 +32,26 @@ std::string fingerprintOf(const std::string& tool) {
     if (tool == "fluidsynth")
         return firstLine(run("fluidsynth", {"--version"})) + " " + digestOfFile(kSoundFont);
     throw Error("no such tool: " + tool);
+}
+
+// The encoding can add a decibel or two to sharp attacks, so the result is decoded and, should it come
+// near clipping, encoded again a little quieter.
+void encode(Wave& wave, const fs::path& out, const fs::path& work) {
+    const bool stereo = wave.channels == 2;
+    const fs::path finished = work / "finished.wav";
+    const fs::path decoded = work / "decoded.wav";
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        writeWave(finished, wave);
+        // lame marks the encoder's delay and padding in the file, so that loops play without a gap.
+        run("lame", {"--quiet", "-m", stereo ? "j" : "m", "-b", stereo ? "96" : "64", finished.string(),
+                     out.string()});
+        expectWritten(out, "lame");
+        run("lame", {"--quiet", "--decode", out.string(), decoded.string()});
+        const double peak = peakOf(readWave(decoded));
+        if (peak < amplitudeOf(kHighestDecoded)) return;
+        amplify(wave, amplitudeOf(kHighestDecoded - 0.5) / peak);
+    }
+    throw Error("the sound clips once encoded");
 }
 
 }  // namespace
@@ -89,12 +110,7 @@ Job soundJob(const Source& source, SoundRecipe sound) {
         if (wave.channels != channels) throw Error("the sound has the wrong number of channels");
         sound.finish(wave);
         if (peakOf(wave) >= 1) throw Error("the sound clips");
-        const fs::path finished = work / "finished.wav";
-        writeWave(finished, wave);
-        // lame marks the encoder's delay and padding in the file, so that loops play without a gap.
-        run("lame", {"--quiet", "-m", channels == 2 ? "j" : "m", "-b", channels == 2 ? "96" : "64",
-                     finished.string(), out.string()});
-        expectWritten(out, "lame");
+        encode(wave, out, work);
     };
     return {{std::move(name)}, std::move(recipe), std::move(make), true};
 }

@@ -31,7 +31,7 @@ constexpr std::array kSpeakers{
 };
 
 constexpr double kLoudness = -20;  // dB RMS
-constexpr double kCeiling = -1;    // dB peak
+constexpr double kCeiling = -1.5;  // dB peak, with room for the MP3 encoding to overshoot
 constexpr double kLead = 0.02;     // seconds of silence before the line
 constexpr double kTrail = 0.05;    // and after it
 constexpr double kShortest = 0.1;  // seconds; less than this is no speech at all
