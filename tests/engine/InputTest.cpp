@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Menu.h"
+#include "engine/scene/RenderTexture.h"
 #include "tests/engine/support/GlContext.h"
 #include "tests/engine/support/Stage.h"
 #include "tests/support/ScratchFiles.h"
@@ -174,6 +175,38 @@ TEST_F(InputTest, ACallbackMayRemoveItsOwnListenerOrChangeTheScene) {
     EXPECT_EQ(director().getRunningScene()->name(), "next");
     tap(kOnButton);
     EXPECT_THAT(log, ElementsAre());
+}
+
+TEST_F(InputTest, ANodePaintedIntoARenderTextureInATouchHandlerIsThereAtOnce) {
+    ASSERT_EQ(contextError, "");
+    // A brush that rubs away a cover where the finger goes, as the washing scenes do. It is drawn where it
+    // stands in its own parent, whatever the parent's place.
+    struct Cover : Listener {
+        using Listener::Listener;
+        bool touchBegan(const Touch& touch) override {
+            brush->setPosition(touch.location);
+            canvas->paint(*brush);
+            const Image image = canvas->readImage();
+            seen = image.at(static_cast<int>(touch.location.x),
+                            image.height - 1 - static_cast<int>(touch.location.y));
+            return true;
+        }
+        Ref<RenderTexture> canvas{RenderTexture::create()};
+        Sprite* brush = nullptr;
+        Color seen;
+    };
+    auto* cover = add(make<Cover>(log), 5);
+    cover->canvas->clear({0, 0, 255, 255});
+    auto* parent = cover->addChild(make<Node>());
+    parent->setPosition({500, 500});
+    cover->brush = parent->addChild(MenuItem::create(files().writablePath("button.png"), {}));
+    cover->brush->setBlend(Blend::kErase);
+
+    director().touch(TouchPhase::kBegan, 0, {600, 300});
+    EXPECT_EQ(cover->seen, (Color{0, 0, 0, 0}));
+    const Image image = cover->canvas->readImage();
+    EXPECT_EQ(image.at(600, 768 - 1 - 300), (Color{0, 0, 0, 0}));
+    EXPECT_EQ(image.at(700, 768 - 1 - 300), (Color{0, 0, 255, 255}));
 }
 
 TEST_F(InputTest, KeysReachTheLayersThatAskForThemFromTheTopDownVisibleOrNot) {

@@ -122,6 +122,31 @@ TEST_F(RenderTest, CustomTrianglesDrawInTheirPlaceInTheOrder) {
     EXPECT_EQ(at(image, 30, 30), kClear) << "beyond the wedge's long side";
 }
 
+TEST_F(RenderTest, ARepeatingPictureTilesATexturedPolygon) {
+    // Red on the left half, blue on the right.
+    Image stripes(8, 2, kRed);
+    for (const int column : {4, 5, 6, 7}) stripes.pixels[column] = stripes.pixels[8 + column] = kBlue;
+    struct Polygon : Node {
+        void draw(Renderer& renderer, const Transform& transform) override {
+            // A square of 32 units that shows the picture four times across.
+            const auto corner = [](float x, float y) {
+                return Vertex{{x, y}, {x / 8, y / 8}, {255, 255, 255, 255}};
+            };
+            const Vertex corners[] = {corner(0, 0), corner(32, 0),  corner(32, 32),
+                                      corner(0, 0), corner(32, 32), corner(0, 32)};
+            renderer.drawTriangles(*picture, transform, corners);
+        }
+        Ref<Texture> picture;
+    };
+    auto* polygon = root->addChild(make<Polygon>());
+    polygon->picture = make<Texture>(stripes);
+    polygon->picture->setRepeating();
+
+    const Image image = canvas.paint(*root);
+    for (const int x : {1, 9, 17, 25}) EXPECT_EQ(at(image, x, 20), kRed) << x;
+    for (const int x : {6, 14, 22, 30}) EXPECT_EQ(at(image, x, 20), kBlue) << x;
+}
+
 TEST_F(RenderTest, NeighboursThatShareATextureGoOutInOneCall) {
     const Ref<Texture> shared(new Texture(Image(4, 4, {255, 0, 0, 128})));
     for (int i = 0; i < 10; ++i) {
