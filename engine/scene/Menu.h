@@ -51,6 +51,8 @@ public:
 private:
     bool touchBegan(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
+    // A menu that leaves the stage hears no end of the touch that it follows, and must not wait for one.
+    void onExit() override { pressed_ = false; }
     MenuItem* itemAt(Vec2 location) const;
 
     bool enabled_ = true;

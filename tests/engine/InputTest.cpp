@@ -144,6 +144,18 @@ TEST_F(InputTest, ATouchThatEndsUnderAPushedSceneEndsCancelledAfterThePop) {
     EXPECT_THAT(log, ElementsAre("began 3", "cancelled 3", "pressed"));
 }
 
+TEST_F(InputTest, AMenuTakenOffTheStageDuringATouchIsReadyWhenItComesBack) {
+    ASSERT_EQ(contextError, "");
+    const Ref<Menu> kept(menu);
+    director().touch(TouchPhase::kBegan, 0, kOnButton);
+    menu->removeFromParent();
+    run(kFrame);
+    director().touch(TouchPhase::kEnded, 0, kOnButton);
+    layer->addChild(menu);
+    tap(kOnButton);
+    EXPECT_THAT(log, ElementsAre("pressed"));
+}
+
 TEST_F(InputTest, ACallbackMayRemoveItsOwnListenerOrChangeTheScene) {
     ASSERT_EQ(contextError, "");
     button->setEnabled(false);
