@@ -135,6 +135,7 @@ TEST_F(SoundBake, ABadSourceStopsWithItsNameAndTheReasonAndLeavesNoFile) {
         {"voices.tsv", "a.mp3\tgirl\n", "needs a file name, a speaker and a sentence"},
         {"voices.tsv", "a.mp3\tgiant\tHello\n", "there is no speaker \"giant\""},
         {"voices.tsv", "a.wav\tgirl\tHello\n", "does not end in .mp3"},
+        {"voices.tsv", "a.mp3\tgirl\tHello\na.mp3\tgirl\tGoodbye\n", "line 2: \"a.mp3\" is given twice"},
         // Punctuation alone: text2wave succeeds and says nothing.
         {"voices.tsv", "a.mp3\tgirl\t...\n", "text2wave said nothing"},
         {"voices.tsv", "a.mp3\tgirl\tHello there, how are you today?\t0.5\n", "longer than the 0.5 s"},

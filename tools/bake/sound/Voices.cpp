@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <mutex>
+#include <set>
 
 #include "tools/bake/Text.h"
 #include "tools/bake/sound/Process.h"
@@ -101,6 +102,8 @@ void finishVoice(Wave& wave, double longest) {
 
 Jobs planVoices(const Source& source) {
     Jobs jobs;
+    const std::string tools = toolsFingerprint({"festival", "sox", "lame"});
+    std::set<std::string> names;
     forEachLine(readFile(source.path), [&](std::string_view line) {
         const std::vector<std::string> cells = split(line, '\t');
         if (cells.size() == 3 && cells[0] == "file" && cells[1] == "speaker") return;  // a heading
@@ -108,14 +111,14 @@ Jobs planVoices(const Source& source) {
             throw Error("a line needs a file name, a speaker and a sentence, split by tabs");
         const std::string& name = cells[0];
         if (!name.ends_with(".mp3")) throw Error(fmt::format("\"{}\" does not end in .mp3", name));
+        if (!names.insert(name).second) throw Error(fmt::format("\"{}\" is given twice", name));
         const Speaker& speaker = speakerCalled(cells[1]);
         const std::string& sentence = cells[2];
         const double longest = cells.size() == 4 ? toNumber(cells[3]) : 0;
         if (longest < 0) throw Error("the longest a line may last must be positive");
 
         std::string recipe =
-            fmt::format("{}voice {} {} {}\n{}\n", toolsFingerprint({"festival", "sox", "lame"}),
-                        speaker.cents, speaker.rate, longest, sentence);
+            fmt::format("{}voice {} {} {}\n{}\n", tools, speaker.cents, speaker.rate, longest, sentence);
         jobs.push_back(soundJob(
             source, {.name = name,
                      .recipe = std::move(recipe),
