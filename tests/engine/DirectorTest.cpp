@@ -1,4 +1,5 @@
 // The stack of scenes: run, replace, push, pop, pause and the fade between scenes.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/action/Actions.h"
@@ -84,6 +85,48 @@ TEST_F(DirectorTest, ACoveredSceneWaitsWithItsInputLockUntilThePop) {
     run(0.5);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(node->getPosition().x, 100);
+}
+
+TEST_F(DirectorTest, TheHookHearsEveryChangeAsItIsAskedForAndATransitionsEndAsAReplacement) {
+    struct Hook : SceneChangeHook {
+        explicit Hook(std::vector<std::string>& heard) : heard_(heard) {}
+        void replacing(Scene& running, Scene& next) override { note("replacing", running, next); }
+        void pushing(Scene& running, Scene& next) override { note("pushing", running, next); }
+        void popping(Scene& running, Scene& next) override { note("popping", running, next); }
+        void note(const char* what, Scene& running, Scene& next) {
+            const auto name = [](Scene& scene) {
+                return dynamic_cast<Transition*>(&scene) ? "fade" : scene.name();
+            };
+            heard_.push_back(fmt::format("{} {} by {}", what, name(running), name(next)));
+        }
+        std::vector<std::string>& heard_;
+    };
+    std::vector<std::string> heard;
+    director().setSceneChangeHook(std::make_unique<Hook>(heard));
+    director().replaceScene(TransitionFade::create(0.5f, noted("level")));
+    run(1);
+    director().pushScene(noted("board"));
+    run(kFrame);
+    director().popScene();
+    run(kFrame);
+    EXPECT_THAT(heard, ElementsAre("replacing stage by fade", "replacing fade by level",
+                                   "pushing level by board", "popping board by level"));
+}
+
+TEST_F(DirectorTest, AScenePushedDuringAFadeCoversItUntilThePop) {
+    Ref<Scene> level(noted("level"));
+    level->after(0.1f, [&] { director().pushScene(noted("board")); });
+    director().replaceScene(TransitionFade::create(1, level));
+    run(0.5);
+    EXPECT_EQ(director().getRunningScene()->name(), "board");
+    EXPECT_TRUE(director().dispatcher().isEnabled());
+    run(2);
+    director().popScene();
+    run(kFrame);
+    EXPECT_FALSE(director().dispatcher().isEnabled()) << "the fade goes on";
+    run(1);
+    EXPECT_EQ(director().getRunningScene(), level.get());
+    EXPECT_TRUE(director().dispatcher().isEnabled());
 }
 
 TEST_F(DirectorTest, WhilePausedTimeStandsStill) {
