@@ -22,6 +22,9 @@ struct WindowOptions {
     bool vsync = true;
     // No display at all: a real GL context that draws into nothing, for tests and playtest.
     bool offscreen = false;
+    // Wished for; the window opens without them if it must.
+    int depthBits = 0;
+    int stencilBits = 0;
 };
 
 // What happened to the window, as the game needs to hear it.
@@ -51,6 +54,8 @@ public:
     virtual void waitForEvent(int milliseconds) = 0;
     // The user's preferred language, as "en" or "pt-BR"; "en" when the system says nothing.
     virtual std::string preferredLanguage() const = 0;
+    // Off, a finger that lands while another is down is ignored until it lifts. On at first.
+    virtual void setMultiTouch(bool enabled) = 0;
 };
 
 // The folder for saves ("~/.local/share/Quillora/"), made if need be, ending in a slash; empty when none
