@@ -15,13 +15,12 @@ if(QUILLORA_SANITIZE)
                         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
     # Mesa unloads its GL driver at exit, and the leak checker can then neither name nor forgive what the
-    # driver kept. Loaded before the test starts, the driver stays, and tests/leaks.supp covers it.
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
-                    OUTPUT_VARIABLE asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+    # driver kept. Loaded before the test starts, the driver stays, and tests/leaks.supp covers it. The
+    # runtime then does not come first, which ASAN_OPTIONS=verify_asan_link_order=0 allows.
     find_file(MESA_EGL libEGL_mesa.so.0 PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE})
     find_file(MESA_DRIVER swrast_dri.so PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri)
     if(MESA_EGL AND MESA_DRIVER)
-        set(QUILLORA_TEST_ENVIRONMENT "LD_PRELOAD=${asan_runtime}:${MESA_EGL}:${MESA_DRIVER}")
+        set(QUILLORA_TEST_ENVIRONMENT "LD_PRELOAD=${MESA_EGL}:${MESA_DRIVER}")
     endif()
 else()
     add_compile_options(-O2 -g1 -fno-semantic-interposition)
