@@ -224,7 +224,8 @@ TEST_F(ActionTest, ASpawnLastsAsLongAsItsLongestPart) {
 }
 
 TEST_F(ActionTest, InstantActionsChangeTheNodeInTurn) {
-    auto* node = add(make<Node>());
+    // Held, to be asked about once it has removed itself.
+    const Ref<Node> node = add(make<Node>());
     std::vector<std::string> seen;
     const auto note = [&](const char* what) { return call([&seen, what] { seen.emplace_back(what); }); };
     node->runAction(sequence(hide(), note("hidden"), place({5, 6}), delay(0.1f), show(), note("shown")));
@@ -245,7 +246,7 @@ TEST_F(ActionTest, ACallbackMayStopOrRemoveWhatRunsIt) {
     auto* node = add(make<Node>());
     int after = 0;
     node->runAction(sequence(delay(0.1f), call([&] { node->stopAllActions(); }), call([&] { ++after; })), 7);
-    auto* other = add(make<Node>());
+    const Ref<Node> other = add(make<Node>());
     other->runAction(sequence(delay(0.1f), call([&] { other->removeFromParent(); }), call([&] { ++after; })));
     other->runAction(forever(delay(0.05f), call([&] { ++after; })));
     run(0.5);
