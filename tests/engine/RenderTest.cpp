@@ -174,6 +174,21 @@ TEST_F(RenderTest, APaintedNodeUsesItsOwnTransformOnly) {
     EXPECT_EQ(at(image, 14, 6), kClear);
 }
 
+TEST_F(RenderTest, ARenderTextureShowsItsPictureTheRightWayUp) {
+    Canvas cover;
+    Ref<Node> painting(new Node);
+    painting->addChild(square(kRed, {0, 0}));
+    painting->addChild(square(kGreen, {40, 24}));
+    cover.paint(*painting, kBlue);
+    cover.texture->setAnchorPoint({0, 0});
+    root->addChild(cover.texture.get());
+
+    const Image image = canvas.paint(*root);
+    EXPECT_EQ(at(image, 4, 4), kRed);
+    EXPECT_EQ(at(image, 44, 28), kGreen);
+    EXPECT_EQ(at(image, 44, 4), kBlue);
+}
+
 TEST_F(RenderTest, ARenderTextureWritesThePngThatItShows) {
     TempFolder folder;
     files().open(folder.path(), folder.path());
