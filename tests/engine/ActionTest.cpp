@@ -124,6 +124,12 @@ TEST_F(ActionTest, AFadeCutsItsValueToAWholeNumber) {
     node->runAction(fadeTo(0.1f, 0));
     run(0.1);
     EXPECT_EQ(node->getOpacity(), 0);
+
+    // A marker one below its start shows the change from the first step on.
+    node->setOpacity(254);
+    node->runAction(fadeTo(1.2f, 253));
+    run(kFrame);
+    EXPECT_EQ(node->getOpacity(), 253);
 }
 
 TEST_F(ActionTest, TwoMovesOnOneNodeAddUp) {
