@@ -121,6 +121,7 @@ TEST_F(ActionTest, AFadeCutsItsValueToAWholeNumber) {
     node->runAction(fadeTo(1, 255));
     run(0.5);
     EXPECT_EQ(node->getOpacity(), 127);
+    node->stopAllActions();
     node->runAction(fadeTo(0.1f, 0));
     run(0.1);
     EXPECT_EQ(node->getOpacity(), 0);
