@@ -148,7 +148,7 @@ TEST_F(DriverTest, WithoutMultiTouchASecondFingerGoesUnheardUntilItLifts) {
     EXPECT_EQ(game.sceneName(), "Second");
 }
 
-TEST_F(DriverTest, StoredValuesArrangedBeforeLaunchAreThereAtTheNext) {
+TEST_F(DriverTest, StoredValuesArrangedInOneRunAreThereAtTheNextLaunch) {
     engine::TempFolder data;
     Options chosen = options();
     chosen.dataFolder = data.path();
@@ -157,11 +157,19 @@ TEST_F(DriverTest, StoredValuesArrangedBeforeLaunchAreThereAtTheNext) {
         game.run("set Player \"Ann Lee\"\nset Scale 0.9\nset Music true\nset Level 3\n");
         EXPECT_TRUE(game.events("store").empty());
     }
+    {
+        Driver game = start(chosen);
+        EXPECT_EQ(dynamic_cast<testgame::TestApp&>(game.application()).levelAtLaunch, 3);
+        EXPECT_EQ(game.keys().dump(), R"({"Level":3,"Music":true,"Player":"Ann Lee","Scale":0.9})");
+        game.tap(kButton);
+        EXPECT_EQ(game.keys()["Touches"], 1);
+        EXPECT_EQ(game.command("keys")->at("keys"), game.keys());
+    }
+    // Or in one go, before the launch.
+    chosen.saved = {{"Level", 4}};
     Driver game = start(chosen);
-    EXPECT_EQ(game.keys().dump(), R"({"Level":3,"Music":true,"Player":"Ann Lee","Scale":0.9})");
-    game.tap(kButton);
-    EXPECT_EQ(game.keys()["Touches"], 1);
-    EXPECT_EQ(game.command("keys")->at("keys"), game.keys());
+    EXPECT_EQ(dynamic_cast<testgame::TestApp&>(game.application()).levelAtLaunch, 4);
+    EXPECT_EQ(game.events("store").size(), 0);
 }
 
 TEST_F(DriverTest, HandsTheHostsCallsToTheGame) {

@@ -104,6 +104,7 @@ inline engine::Scene* firstScene() {
 class TestApp : public engine::Application {
 public:
     bool applicationDidFinishLaunching() override {
+        levelAtLaunch = engine::store().getInt("Level");
         game::host().showMessageBox("Hi", "there");
         engine::director().runWithScene(firstScene());
         return true;
@@ -112,6 +113,7 @@ public:
     void applicationWillEnterForeground() override { heard.push_back("foreground"); }
 
     std::vector<std::string> heard;
+    int levelAtLaunch = 0;
 };
 
 }  // namespace playtest::testgame

@@ -140,6 +140,7 @@ Driver::Driver(const AppMaker& makeApp, Options options)
     });
 
     try {
+        for (const auto& [key, value] : options_.saved.items()) set(key, value);
         app_ = makeApp();
         if (!app_->applicationDidFinishLaunching()) throw std::runtime_error("the game did not launch");
     } catch (...) {

@@ -50,6 +50,8 @@ struct Options {
     // Draws every frame into the window, as a device does. Otherwise scenes are only visited, and pixels
     // are made for render textures and shots alone.
     bool drawEveryFrame = false;
+    // Stored values written before the game launches, as a previous run would have left them.
+    Event saved = Event::object();
     // Hears the text that `banner` passes, as the game's view-scale callback would.
     std::function<void(std::string_view text)> banner;
     // Receives every event and command answer as one JSON line, flushed after each command.
