@@ -70,6 +70,26 @@ double seamOf(const Wave& wave) {
     return seam;
 }
 
+// How much more the sound moves from one frame to the next round the turn of the loop than it does on
+// average: well above 1 when the encoding rings with noise at the ends.
+double roughnessAtTheTurn(const Wave& wave) {
+    constexpr size_t kNear = 64;
+    const size_t frames = wave.frames();
+    const auto step = [&](size_t frame) {
+        double sum = 0;
+        for (int channel = 0; channel < wave.channels; ++channel) {
+            sum += std::abs(wave.samples[frame % frames * wave.channels + channel] -
+                            wave.samples[(frame + frames - 1) % frames * wave.channels + channel]);
+        }
+        return sum;
+    };
+    double everywhere = 0;
+    for (size_t frame = 0; frame < frames; ++frame) everywhere += step(frame);
+    double turn = 0;
+    for (size_t frame = frames - kNear; frame < frames + kNear; ++frame) turn += step(frame);
+    return turn / (2 * kNear) / (everywhere / static_cast<double>(frames));
+}
+
 TEST_F(SoundBake, VoicesMusicAndEffectsAreLevelledSeamlessAndTheSameEachTime) {
     addFixtures();
     const Report first = bake();
@@ -87,11 +107,13 @@ TEST_F(SoundBake, VoicesMusicAndEffectsAreLevelledSeamlessAndTheSameEachTime) {
     EXPECT_NEAR(tune.seconds(), 8.0, 0.001);
     EXPECT_NEAR(decibels(rmsOf(tune)), -30, 1.5);
     EXPECT_LT(seamOf(tune), 1.5);
+    EXPECT_LT(roughnessAtTheTurn(tune), 1.5);
 
     const Wave hum = decode("hum.mp3");
     EXPECT_NEAR(hum.seconds(), 1.1, 0.001);
     EXPECT_LT(decibels(peakOf(hum)), -1);
     EXPECT_LT(seamOf(hum), 1.5);
+    EXPECT_LT(roughnessAtTheTurn(hum), 1.5);
 
     // Nothing to do the second time; a build elsewhere, without the cache, makes the very same bytes.
     EXPECT_THAT(bake().baked, IsEmpty());

@@ -144,13 +144,15 @@ Jobs planEffects(const Source& source) {
         recipe += fmt::format("{}\n", fmt::join(effect.after, "\x1f"));
         for (const auto& layer : effect.layers) recipe += fmt::format("{}\n", fmt::join(layer, "\x1f"));
         const double peak = effect.peak;
+        const bool loops = effect.loops;
         std::string name = effect.name;
         jobs.push_back(
             soundJob(source, {.name = std::move(name),
                               .recipe = std::move(recipe),
                               .synthesise = [effect = std::move(effect)](
                                                 const fs::path& work) { return synthesise(effect, work); },
-                              .finish = [peak](Wave& wave) { levelTo(wave, 0, peak); }}));
+                              .finish = [peak](Wave& wave) { levelTo(wave, 0, peak); },
+                              .loops = loops}));
     }
     return jobs;
 }

@@ -154,6 +154,7 @@ Jobs planMusic(const Source& source) {
         std::string recipe =
             fmt::format("{}music {} {}\n{}{}", tools, tune.loops, tune.loudness, tune.header, tune.body);
         const double loudness = tune.loudness;
+        const bool loops = tune.loops;
         std::string name = tune.name;
         jobs.push_back(soundJob(
             source,
@@ -161,7 +162,8 @@ Jobs planMusic(const Source& source) {
              .recipe = std::move(recipe),
              .synthesise = [tune = std::move(tune)](const fs::path& work) { return play(tune, work); },
              .finish = [loudness](Wave& wave) { levelTo(wave, loudness, kCeiling); },
-             .stereo = true}));
+             .stereo = true,
+             .loops = loops}));
     }
     return jobs;
 }

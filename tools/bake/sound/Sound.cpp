@@ -7,13 +7,14 @@
 #include <mutex>
 
 #include "tools/bake/Text.h"
+#include "tools/bake/sound/GaplessTag.h"
 #include "tools/bake/sound/Process.h"
 
 namespace bake {
 namespace {
 
 // Bumped whenever the bake would make different sounds from the same sources and tools.
-constexpr int kRevision = 3;
+constexpr int kRevision = 4;
 constexpr double kHighestDecoded = -0.5;  // dB
 
 std::string firstLine(std::string_view text) {
@@ -34,20 +35,42 @@ std::string fingerprintOf(const std::string& tool) {
     throw Error("no such tool: " + tool);
 }
 
+// Samples of a loop's own sound laid before and after it while it is encoded. The encoder would otherwise
+// meet silence at both ends, and its frames there would ring with noise at each turn of the loop; the
+// decoder is told to drop them again.
+constexpr size_t kLoopContext = 1152;
+
+Wave withContext(const Wave& loop) {
+    const size_t frames = loop.frames();
+    Wave wider{loop.rate, loop.channels, {}};
+    for (size_t index = 0; index < frames + 2 * kLoopContext; ++index) {
+        const size_t frame = (index + frames * kLoopContext - kLoopContext) % frames;
+        const auto first = loop.samples.begin() + static_cast<std::ptrdiff_t>(frame * loop.channels);
+        wider.samples.insert(wider.samples.end(), first, first + loop.channels);
+    }
+    return wider;
+}
+
 // The encoding can add a decibel or two to sharp attacks, so the result is decoded and, should it come
 // near clipping, encoded again a little quieter.
-void encode(Wave& wave, const fs::path& out, const fs::path& work) {
+void encode(Wave& wave, bool loops, const fs::path& out, const fs::path& work) {
     const bool stereo = wave.channels == 2;
     const fs::path finished = work / "finished.wav";
     const fs::path decoded = work / "decoded.wav";
     for (int attempt = 0; attempt < 3; ++attempt) {
-        writeWave(finished, wave);
-        // lame marks the encoder's delay and padding in the file, so that loops play without a gap.
-        run("lame", {"--quiet", "-m", stereo ? "j" : "m", "-b", stereo ? "96" : "64", finished.string(),
-                     out.string()});
+        writeWave(finished, loops ? withContext(wave) : wave);
+        // lame notes the encoder's delay and padding in the file, so that loops play without a gap. Left to
+        // itself, it would lower the sampling rate of stereo at this rate of bits.
+        run("lame", {"--quiet", "--resample", "44.1", "-m", stereo ? "j" : "m", "-b", stereo ? "128" : "64",
+                     finished.string(), out.string()});
         expectWritten(out, "lame");
+        if (loops) trimMore(out, kLoopContext, kLoopContext);
         run("lame", {"--quiet", "--decode", out.string(), decoded.string()});
-        const double peak = peakOf(readWave(decoded));
+        const Wave heard = readWave(decoded);
+        if (heard.frames() != wave.frames())
+            throw Error(
+                fmt::format("the MP3 file decodes to {} frames, not {}", heard.frames(), wave.frames()));
+        const double peak = peakOf(heard);
         if (peak < amplitudeOf(kHighestDecoded)) return;
         amplify(wave, amplitudeOf(kHighestDecoded - 0.5) / peak);
     }
@@ -110,7 +133,7 @@ Job soundJob(const Source& source, SoundRecipe sound) {
         if (wave.channels != channels) throw Error("the sound has the wrong number of channels");
         sound.finish(wave);
         if (peakOf(wave) >= 1) throw Error("the sound clips");
-        encode(wave, out, work);
+        encode(wave, sound.loops, out, work);
     };
     return {{std::move(name)}, std::move(recipe), std::move(make), true};
 }

@@ -29,6 +29,8 @@ struct SoundRecipe {
     // Levels and trims the sound, whether synthesised or recorded.
     std::function<void(Wave&)> finish;
     bool stereo = false;
+    // Encoded so that the end runs into the start without a click.
+    bool loops = false;
 };
 
 // The job that makes one sound: from a recording under "recordings/" beside the source when there is one,
