@@ -40,6 +40,28 @@ TEST_F(TimerTest, CancellingAndAskingAgainStartsAfresh) {
     EXPECT_NEAR(firedAt - start, 1.5, 1e-6);
 }
 
+TEST_F(TimerTest, AMemberFunctionNamesItsTimer) {
+    struct Lock : Node {
+        void enable() { ++enabled; }
+        void other() {}
+        int enabled = 0;
+    };
+    auto* lock = add(make<Lock>());
+    lock->scheduleOnce(&Lock::enable, 1);
+    lock->scheduleOnce(&Lock::enable, 0.2f);
+    lock->scheduleOnce(&Lock::other, 0.2f);
+    EXPECT_TRUE(lock->isScheduled(&Lock::enable));
+    run(0.5);
+    EXPECT_EQ(lock->enabled, 0);
+    EXPECT_FALSE(lock->isScheduled(&Lock::other));
+    lock->unschedule(&Lock::enable);
+    run(1);
+    EXPECT_EQ(lock->enabled, 0);
+    lock->scheduleOnce(&Lock::enable, 0.1f);
+    run(0.1);
+    EXPECT_EQ(lock->enabled, 1);
+}
+
 TEST_F(TimerTest, ARepeatingTimerAskedForAgainTakesTheNewIntervalAndKeepsWhatHasElapsed) {
     auto* node = add(make<Node>());
     std::vector<double> times;
