@@ -118,6 +118,23 @@ TEST_F(TimerTest, TimersStartOnTheStageAndEndWithTheNode) {
     EXPECT_EQ(fired, 1) << "a node that left the stage lost its timers";
 }
 
+TEST_F(TimerTest, ARetiredSceneGoesOnMovingButNoStepOfItRuns) {
+    auto* layer = add(make<Node>());
+    auto* panel = layer->addChild(make<Node>());
+    std::vector<std::string> steps;
+    layer->scheduleOnce("next", 0.5f, [&] { steps.push_back("timer"); });
+    layer->runAction(sequence(moveBy(0.5f, {10, 0}), call([&] { steps.push_back("call"); })));
+    panel->scheduleOnce("pulse", 0.5f, [&] { steps.push_back("spared"); });
+    run(0.2);
+    scene->retire(panel);
+    layer->scheduleOnce("later", 0.1f, [&] { steps.push_back("asked for after"); });
+    run(1);
+    EXPECT_EQ(layer->getPosition().x, 10);
+    EXPECT_THAT(steps, testing::ElementsAre("spared"));
+    EXPECT_TRUE(layer->isRetired());
+    EXPECT_FALSE(panel->isRetired());
+}
+
 TEST_F(TimerTest, PerFrameUpdatesComeAfterActionsAndBeforeTimers) {
     struct Updating : Node {
         void update(float seconds) override {
