@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "Classes/app/GameApp.h"
+#include "proj.desktop/DesktopHost.h"
 #include "proj.desktop/Runner.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
         std::cerr << error << '\n';
         return 1;
     }
+    desktop::DesktopHost host(&runner.window());
+    game::setHost(&host);
     game::GameApp application;
     if (!runner.launch(application)) {
         std::cerr << "Quillora could not start.\n";
@@ -38,5 +41,6 @@ int main(int argc, char** argv) {
     while (runner.runFrame()) {
     }
     runner.close();
+    game::setHost(nullptr);
     return 0;
 }
