@@ -177,11 +177,13 @@ TEST_F(DriverTest, HandsTheHostsCallsToTheGame) {
     Options chosen = options();
     chosen.banner = [&](std::string_view text) { banners.emplace_back(text); };
     Driver game = start(chosen);
-    game.run("background\nforeground\nbanner 89\n");
+    game.run("wait 1\nbackground\nwait 2\nforeground\nbanner 89\nwait 1\n");
     EXPECT_THAT(dynamic_cast<testgame::TestApp&>(game.application()).heard,
                 ElementsAre("background", "foreground"));
     EXPECT_THAT(banners, ElementsAre("89"));
-    EXPECT_EQ(game.frame(), 0);
+    // Off the screen, time passes for the player but not for the game.
+    EXPECT_EQ(game.frame(), 240);
+    EXPECT_NEAR(engine::director().clock().seconds(), 2, 1e-9);
 }
 
 TEST_F(DriverTest, AGameThatRefusesToLaunchLeavesTheEngineClosed) {

@@ -157,6 +157,8 @@ Driver::~Driver() {
 
 void Driver::closeEngine() {
     engine::director().shutDown();
+    // As a window that is closed does.
+    engine::store().flush();
     app_.reset();
     engine::audio().close();
     engine::store().setObserver({});
@@ -222,6 +224,8 @@ void Driver::wait(double seconds) {
 void Driver::frames(int count) {
     for (int i = 0; i < count; ++i) {
         ++frame_;
+        // A host neither steps nor draws a window that is off the screen; the time passes all the same.
+        if (background_) continue;
         engine::director().step(kFrameSeconds);
         if (options_.drawEveryFrame) {
             engine::director().draw(window().pixelWidth(), window().pixelHeight());
@@ -281,10 +285,14 @@ void Driver::back() {
 }
 
 void Driver::background() {
+    background_ = true;
     app_->applicationDidEnterBackground();
+    // The player may not come back.
+    engine::store().flush();
 }
 
 void Driver::foreground() {
+    background_ = false;
     app_->applicationWillEnterForeground();
 }
 

@@ -34,7 +34,7 @@ constexpr double kFrameSeconds = 1.0 / kFramesPerSecond;
 constexpr int kShotWidth = 1280;
 constexpr int kShotHeight = 768;
 // The store's file in the data folder.
-constexpr const char* kStoreFile = "store.db";
+constexpr const char* kStoreFile = "store.sqlite";
 
 // One line of output: {"t": seconds since launch, "event": kind, ...fields}, fields in the order written.
 using Event = nlohmann::ordered_json;
@@ -84,7 +84,8 @@ public:
     // Opens the engine's window, files, store, sound and host, then makes the application and launches it.
     // Throws when there is no GL or the application refuses to launch.
     Driver(const AppMaker& makeApp, Options options);
-    // Closes all that the constructor opened, so that another driver can start afresh in this process.
+    // Saves the store and closes all that the constructor opened, so that another driver can start afresh in
+    // this process.
     ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
@@ -121,7 +122,8 @@ public:
     void drag(std::string_view file, engine::Vec2 to, double seconds = 0.5, int finger = 0);
     // Presses and releases the Back key, then runs one frame.
     void back();
-    // As the host does when the window leaves the screen and comes back. No frame runs.
+    // As the host does when the window leaves the screen and comes back: the store is saved on the way out,
+    // and meanwhile frames pass without a step. No frame runs.
     void background();
     void foreground();
     // The view-scale callback. No frame runs.
@@ -175,6 +177,7 @@ private:
     std::set<int> fingersDown_;
     std::set<int> unheard_;
     bool multiTouch_ = true;
+    bool background_ = false;
     // Where waitFor reads on from.
     std::size_t waited_ = 0;
     int frame_ = 0;
