@@ -176,7 +176,10 @@ TEST_F(DriverTest, HandsTheHostsCallsToTheGame) {
     std::vector<std::string> banners;
     Options chosen = options();
     chosen.banner = [&](std::string_view text) { banners.emplace_back(text); };
+    chosen.language = "pt-BR";
     Driver game = start(chosen);
+    EXPECT_EQ(game::host().languageCode(), "pt");
+    EXPECT_EQ(engine::device().languageCode, "pt");
     game.run("wait 1\nbackground\nwait 2\nforeground\nbanner 89\nwait 1\n");
     EXPECT_THAT(dynamic_cast<testgame::TestApp&>(game.application()).heard,
                 ElementsAre("background", "foreground"));

@@ -97,6 +97,12 @@ bool hasFields(const Event& event, const nlohmann::json& fields) {
     return true;
 }
 
+// The device knows the language part alone: "pt" of "pt-BR".
+Options withLanguagePart(Options options) {
+    options.language.erase(std::min(options.language.find_first_of("-_"), options.language.size()));
+    return options;
+}
+
 }  // namespace
 
 Event NodeInfo::toJson() const {
@@ -111,7 +117,7 @@ Event NodeInfo::toJson() const {
 }
 
 Driver::Driver(const AppMaker& makeApp, Options options)
-    : options_(std::move(options)), host_(options_.language, [this](Event fields) {
+    : options_(withLanguagePart(std::move(options))), host_(options_.language, [this](Event fields) {
           // The view of a device does this much of what it is asked: it lets one finger through, or many.
           if (fields["method"] == "multitouchon") multiTouch_ = true;
           if (fields["method"] == "multitouchoff") multiTouch_ = false;
