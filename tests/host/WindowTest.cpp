@@ -173,9 +173,13 @@ TEST_F(WindowTest, SaysInOneSentenceThatThereIsNoDisplay) {
     EXPECT_THAT(error, HasSubstr("cannot find its pictures and sounds"));
 }
 
-TEST_F(WindowTest, RunsOffscreenInFixedStepsOfASixtiethOfASecond) {
+TEST_F(WindowTest, RunsOffscreenInTheUsersLanguageInFixedStepsOfASixtiethOfASecond) {
     options.offscreen = true;
+    unsetenv("LANGUAGE");
+    setenv("LANG", "pt_BR.UTF-8", 1);
     ASSERT_TRUE(runner.open(options, error)) << error;
+    EXPECT_EQ(engine::device().languageCode, "pt");
+    EXPECT_EQ(runner.window().preferredLanguage(), "pt-BR");
     EXPECT_EQ(engine::device().pixelWidth, 1280);
     EXPECT_EQ(engine::device().pixelHeight, 768);
     ASSERT_TRUE(runner.launch(app));
