@@ -170,9 +170,12 @@ TEST_F(SoundBake, ABadSourceStopsWithItsNameAndTheReasonAndLeavesNoFile) {
         {"tunes.abc", "X:1\nM:4/4\nK:C\nCDEF|\n", "has no T: line"},
         {"tunes.abc", "X:1\nT:a.mp3\nM:4/4\nL:1/8\nK:C\nCDEF GABc|]]] ((\n", "abc2midi: Error"},
         {"tunes.abc", "X:1\nT:a.mp3\n%%bake loud\nK:C\nC|\n", "line 3: \"%%bake loud\""},
+        {"recordings/a.wav", "RIFF", "no sound beside the recordings folder is called \"a.mp3\""},
+        {"a.wav", "RIFF", "belongs in a \"recordings\" folder"},
     };
     for (const auto& [file, text, reason] : cases) {
         const fs::path source = root / "sources" / "level" / file;
+        fs::create_directories(source.parent_path());
         writeFile(source, text);
         const Report report = bake();
         EXPECT_THAT(report.errors, ElementsAre(AllOf(HasSubstr("level/" + file), HasSubstr(reason)))) << text;

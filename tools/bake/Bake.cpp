@@ -30,6 +30,8 @@ constexpr SourceKind kKinds[]{
     {".particles", planParticles},    {".plist", planPropertyList},
     {"voices.tsv", planVoices, true}, {".sounds", planEffects, true},
     {".abc", planMusic, true},
+    {".wav", planRecording, true},
+    {".mp3", planRecording, true},
 };
 
 const SourceKind* kindOf(const fs::path& file) {

@@ -21,5 +21,7 @@ Jobs planPropertyList(const Source& source);
 Jobs planVoices(const Source& source);
 Jobs planEffects(const Source& source);
 Jobs planMusic(const Source& source);
+// Gives nothing: a sound uses its recording. Throws if no sound of that name lies beside the recordings.
+Jobs planRecording(const Source& source);
 
 }  // namespace bake

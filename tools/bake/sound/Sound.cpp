@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <glib.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -136,6 +137,31 @@ Job soundJob(const Source& source, SoundRecipe sound) {
         encode(wave, sound.loops, out, work);
     };
     return {{std::move(name)}, std::move(recipe), std::move(make), true};
+}
+
+Jobs planRecording(const Source& source) {
+    const fs::path folder = source.path.parent_path();
+    if (folder.filename() != "recordings")
+        throw Error("a recording belongs in a \"recordings\" folder beside the sources of its sound");
+    const std::string wanted = fs::path(source.name.filename()).replace_extension(".mp3").string();
+    for (const auto& entry : fs::directory_iterator(folder.parent_path())) {
+        const std::string file = entry.path().filename().string();
+        const auto plan = file.ends_with("voices.tsv") ? planVoices
+                          : file.ends_with(".sounds")  ? planEffects
+                          : file.ends_with(".abc")     ? planMusic
+                                                       : nullptr;
+        if (!plan || !entry.is_regular_file()) continue;
+        Jobs jobs;
+        try {
+            jobs = plan({source.name.parent_path().parent_path() / file, entry.path(), source.sheets});
+        } catch (const Error&) {
+            continue;  // that source reports its own fault
+        }
+        for (const Job& job : jobs) {
+            if (std::ranges::find(job.outputs, wanted) != job.outputs.end()) return {};
+        }
+    }
+    throw Error(fmt::format("no sound beside the recordings folder is called \"{}\"", wanted));
 }
 
 }  // namespace bake
