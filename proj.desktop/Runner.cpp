@@ -22,7 +22,8 @@ double now() {
 }
 
 std::filesystem::path dataFolderOr(const std::filesystem::path& chosen) {
-    if (!chosen.empty()) return chosen;
+    // Made absolute, so that the paths that the game is handed stay right whatever it does.
+    if (!chosen.empty()) return std::filesystem::absolute(chosen);
     if (std::string folder = engine::userDataFolder(); !folder.empty()) return folder;
     // Nothing will outlive the run, but the game still plays.
     return std::filesystem::temp_directory_path() / "Quillora";
@@ -37,8 +38,9 @@ std::filesystem::path executableFolder() {
 }
 
 bool Runner::open(const RunnerOptions& options, std::string& error) {
-    const std::filesystem::path assets =
-        options.assetFolder.empty() ? executableFolder() / "assets" : options.assetFolder;
+    const std::filesystem::path assets = options.assetFolder.empty()
+                                             ? executableFolder() / "assets"
+                                             : std::filesystem::absolute(options.assetFolder);
     if (!std::filesystem::is_directory(assets)) {
         error = fmt::format("Quillora cannot find its pictures and sounds in {}.", assets.string());
         return false;
