@@ -112,23 +112,28 @@ Wave render(const std::string& name, const fs::path& work) {
     return readWave(work / (name + ".wav"));
 }
 
+// Ends a jingle where its reverb falls silent, fading its last moment so that the cut does not click.
+void endAtSilence(Wave& wave) {
+    const double quiet = amplitudeOf(kQuiet);
+    size_t end = wave.frames();
+    while (end > 0 && std::abs(wave.samples[(end - 1) * wave.channels]) < quiet &&
+           std::abs(wave.samples[end * wave.channels - 1]) < quiet)
+        --end;
+    wave = slice(wave, 0, end);
+    const size_t fade = std::min(end, static_cast<size_t>(kFadeOut * wave.rate));
+    for (size_t frame = 0; frame < fade; ++frame) {
+        for (int channel = 0; channel < wave.channels; ++channel) {
+            float& sample = wave.samples[(end - 1 - frame) * wave.channels + channel];
+            sample = static_cast<float>(sample * static_cast<double>(frame) / static_cast<double>(fade));
+        }
+    }
+}
+
 Wave play(const Tune& tune, const fs::path& work) {
     toMidi(tune.header + tune.body, "once", work);
     if (!tune.loops) {
         Wave wave = render("once", work);
-        size_t end = wave.frames();
-        const double quiet = amplitudeOf(kQuiet);
-        while (end > 0 && std::abs(wave.samples[(end - 1) * wave.channels]) < quiet &&
-               std::abs(wave.samples[end * wave.channels - 1]) < quiet)
-            --end;
-        wave = slice(wave, 0, end);
-        const size_t fade = std::min(end, static_cast<size_t>(kFadeOut * wave.rate));
-        for (size_t frame = 0; frame < fade; ++frame) {
-            for (int channel = 0; channel < wave.channels; ++channel) {
-                float& sample = wave.samples[(end - 1 - frame) * wave.channels + channel];
-                sample = static_cast<float>(sample * static_cast<double>(frame) / static_cast<double>(fade));
-            }
-        }
+        endAtSilence(wave);
         return wave;
     }
 

@@ -32,10 +32,10 @@ std::string run(const std::string& program, const std::vector<std::string>& argu
     const std::string place = folder.string();
 
     // One file catches both streams, in the order that they were written, without a pipe to drain.
-    char logName[] = "/tmp/bake-tool-XXXXXX";
-    const int log = mkostemp(logName, O_CLOEXEC);
+    std::string logName = (fs::temp_directory_path() / "bake-tool-XXXXXX").string();
+    const int log = mkostemp(logName.data(), O_CLOEXEC);
     if (log < 0) throw Error(fmt::format("cannot run {}: {}", program, std::strerror(errno)));
-    unlink(logName);
+    unlink(logName.c_str());
 
     const pid_t child = fork();
     if (child == 0) {

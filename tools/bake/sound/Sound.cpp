@@ -43,6 +43,7 @@ constexpr size_t kLoopContext = 1152;
 
 Wave withContext(const Wave& loop) {
     const size_t frames = loop.frames();
+    if (frames == 0) throw Error("a loop cannot be empty");
     Wave wider{loop.rate, loop.channels, {}};
     for (size_t index = 0; index < frames + 2 * kLoopContext; ++index) {
         const size_t frame = (index + frames * kLoopContext - kLoopContext) % frames;
