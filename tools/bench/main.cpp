@@ -5,6 +5,7 @@ int main(int argc, char** argv) {
     CLI::App program("Measures the time that the engine takes to draw a frame.", "bench");
     program.require_subcommand(1);
     bench::addSprites(program);
+    bench::addPose(program);
     try {
         program.parse(argc, argv);
     } catch (const CLI::ParseError& failure) {
