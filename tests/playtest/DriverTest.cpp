@@ -172,6 +172,20 @@ TEST_F(DriverTest, StoredValuesArrangedInOneRunAreThereAtTheNextLaunch) {
     EXPECT_EQ(game.events("store").size(), 0);
 }
 
+TEST_F(DriverTest, ARelativeDataFolderIsTakenFromWhereTheRunStarts) {
+    const std::filesystem::path relative = assets.path().filename().string() + "-data";
+    Options chosen = options();
+    chosen.dataFolder = relative;
+    {
+        Driver game = start(chosen);
+        game.set("Level", 2);
+        EXPECT_EQ(engine::files().writablePath("Photo.png"),
+                  std::filesystem::absolute(relative / "Photo.png"));
+    }
+    EXPECT_TRUE(std::filesystem::exists(relative / kStoreFile));
+    std::filesystem::remove_all(relative);
+}
+
 TEST_F(DriverTest, HandsTheHostsCallsToTheGame) {
     std::vector<std::string> banners;
     Options chosen = options();

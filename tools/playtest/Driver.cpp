@@ -97,9 +97,12 @@ bool hasFields(const Event& event, const nlohmann::json& fields) {
     return true;
 }
 
-// The device knows the language part alone: "pt" of "pt-BR".
-Options withLanguagePart(Options options) {
+Options prepared(Options options) {
+    // The device knows the language part alone: "pt" of "pt-BR".
     options.language.erase(std::min(options.language.find_first_of("-_"), options.language.size()));
+    // The game tells a writable file from an asset by its absolute path.
+    if (!options.dataFolder.empty()) options.dataFolder = std::filesystem::absolute(options.dataFolder);
+    options.assetFolder = std::filesystem::absolute(options.assetFolder);
     return options;
 }
 
@@ -117,7 +120,7 @@ Event NodeInfo::toJson() const {
 }
 
 Driver::Driver(const AppMaker& makeApp, Options options)
-    : options_(withLanguagePart(std::move(options))), host_(options_.language, [this](Event fields) {
+    : options_(prepared(std::move(options))), host_(options_.language, [this](Event fields) {
           // The view of a device does this much of what it is asked: it lets one finger through, or many.
           if (fields["method"] == "multitouchon") multiTouch_ = true;
           if (fields["method"] == "multitouchoff") multiTouch_ = false;
