@@ -148,6 +148,13 @@ TEST_F(DriverTest, WithoutMultiTouchASecondFingerGoesUnheardUntilItLifts) {
     EXPECT_EQ(game.sceneName(), "Second");
 }
 
+TEST_F(DriverTest, TouchesStayInsideTheWindow) {
+    Driver game = start();
+    game.run("down 2000 -50\nup 2000 -50\ndown -1 900\n");
+    EXPECT_EQ(game.events("host")[1]["arg"], Event({1024, 0}));
+    EXPECT_EQ(game.events("host")[2]["arg"], Event({0, 768}));
+}
+
 TEST_F(DriverTest, StoredValuesArrangedInOneRunAreThereAtTheNextLaunch) {
     engine::TempFolder data;
     Options chosen = options();

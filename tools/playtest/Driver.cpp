@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <istream>
@@ -257,7 +258,10 @@ void Driver::touch(engine::TouchPhase phase, engine::Vec2 at, int finger) {
         fingersDown_.erase(finger);
         unheard_.erase(finger);
     }
-    if (heard) engine::director().touch(phase, finger, at);
+    // A finger is never off the screen: a window keeps what it reports inside.
+    const engine::Vec2 inside{std::clamp(at.x, 0.0f, engine::kWindowSize.width),
+                              std::clamp(at.y, 0.0f, engine::kWindowSize.height)};
+    if (heard) engine::director().touch(phase, finger, inside);
     frames();
 }
 

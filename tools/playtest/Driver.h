@@ -105,8 +105,9 @@ public:
     // Simulated seconds since launch, whether or not the game is paused.
     double seconds() const { return frame_ * kFrameSeconds; }
 
-    // Fingers, at points in the window's design units. Each delivers its event, then runs one frame. After
-    // the game turns multi-touch off, a finger that lands while another is down goes unheard until it lifts.
+    // Fingers, at points in the window's design units, kept inside the window as a window keeps them. Each
+    // delivers its event, then runs one frame. After the game turns multi-touch off, a finger that lands
+    // while another is down goes unheard until it lifts.
     void down(engine::Vec2 at, int finger = 0) { touch(engine::TouchPhase::kBegan, at, finger); }
     void move(engine::Vec2 at, int finger = 0) { touch(engine::TouchPhase::kMoved, at, finger); }
     void up(engine::Vec2 at, int finger = 0) { touch(engine::TouchPhase::kEnded, at, finger); }
