@@ -225,10 +225,14 @@ TEST_F(WindowTest, AWindowOnARealDisplayHearsTheMouseTheBackKeyAndMinimising) {
 
     EXPECT_EQ(app.clicks, 1);
     EXPECT_EQ(app.layer->backs, 1);
-    runner.quit();
-    EXPECT_FALSE(runner.runFrame());
+    // Closing the window and being told to terminate both reach the window as a request to quit.
+    raise(SIGTERM);
+    int frames = 0;
+    while (runner.runFrame() && frames < 600) ++frames;
+    EXPECT_LT(frames, 600);
     runner.close();
     EXPECT_EQ(engine::director().getRunningScene(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(options.dataFolder / "store.sqlite"));
 }
 
 }  // namespace
