@@ -126,12 +126,14 @@ TEST_F(DriverTest, TapsANodeByItsPictureAndWaitsForWhatFollows) {
     // Each wait reads on from the last match, so the first screen's launch does not count again.
     EXPECT_FALSE(game.waitFor("scene", {{"name", "ButtonLayer"}}, 0.5));
     EXPECT_EQ(game.frame(), 32);
+    EXPECT_FALSE(game.waitForNode("Button.png", 0.25));
     game.back();
     EXPECT_TRUE(game.waitFor("scene", {{"name", "ButtonLayer"}}, 0));
+    EXPECT_EQ(game.waitForNode("Button.png", 0)->box.centre(), kButton);
 
     game.drag("Button.png", {600, 500}, 0.25);
     EXPECT_EQ(game.events("host").back()["arg"], Event({262, 300}));
-    EXPECT_EQ(game.frame(), 32 + 1 + 1 + 15 + 1);
+    EXPECT_EQ(game.frame(), 32 + 15 + 1 + 1 + 15 + 1);
     EXPECT_EQ(game.sceneName(), "ButtonLayer");
 }
 

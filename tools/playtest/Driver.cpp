@@ -427,6 +427,12 @@ int play(Driver& driver, std::istream& script, std::ostream& errors) {
     }
 }
 
+std::optional<NodeInfo> Driver::waitForNode(std::string_view file, double seconds) {
+    std::optional<NodeInfo> found;
+    waitUntil([&] { return (found = find(file)).has_value(); }, seconds);
+    return found;
+}
+
 Event Driver::emit(std::string_view kind, Event fields) {
     // Thousandths tell frames apart and read better than the sum of sixtieths.
     Event event{{"t", std::round(frame_ * 1000.0 / kFramesPerSecond) / 1000}, {"event", kind}};

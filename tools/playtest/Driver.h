@@ -159,6 +159,8 @@ public:
                                  double seconds = 10);
     // Runs frames until the condition holds, for at most `seconds`. True if it does.
     bool waitUntil(const std::function<bool()>& condition, double seconds = 10);
+    // Runs frames until a shown node shows `file`, for at most `seconds`, and answers with the topmost.
+    std::optional<NodeInfo> waitForNode(std::string_view file, double seconds = 10);
 
     engine::Application& application() { return *app_; }
 
