@@ -15,7 +15,7 @@ namespace bake {
 namespace {
 
 // Bumped whenever the bake would make different sounds from the same sources and tools.
-constexpr int kRevision = 4;
+constexpr int kRevision = 5;
 constexpr double kHighestDecoded = -0.5;  // dB
 
 std::string firstLine(std::string_view text) {

@@ -90,7 +90,7 @@ Wave say(const Speaker& speaker, const std::string& sentence, const fs::path& wo
 }
 
 void finishVoice(Wave& wave, double longest) {
-    levelTo(wave, kLoudness, kCeiling);
+    limitTo(wave, kLoudness, kCeiling);
     pad(wave, kLead, kTrail);
     if (longest > 0 && wave.seconds() > longest) {
         throw Error(fmt::format("the line lasts {:.2f} s, longer than the {} s that it may", wave.seconds(),

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <numbers>
 
 #include "tools/bake/Text.h"
@@ -130,6 +131,61 @@ void levelTo(Wave& wave, double rms, double ceiling) {
     const double now = rmsOf(wave);
     if (now <= 0) throw Error("the sound is silent");
     amplify(wave, std::min(amplitudeOf(rms) / now, amplitudeOf(ceiling) / peakOf(wave)));
+}
+
+namespace {
+
+void limitOnce(Wave& wave, double rms, double ceiling) {
+    constexpr double kHold = 0.008;  // seconds either side of a peak over which the gain eases
+    const size_t frames = wave.frames();
+    const double now = rmsOf(wave);
+    if (now <= 0) throw Error("the sound is silent");
+    const double gain = amplitudeOf(rms) / now;
+    const double highest = amplitudeOf(ceiling);
+
+    // The most gain that each frame allows.
+    std::vector<double> allowed(frames, gain);
+    for (size_t frame = 0; frame < frames; ++frame) {
+        for (int channel = 0; channel < wave.channels; ++channel) {
+            const double sample =
+                std::abs(static_cast<double>(wave.samples[frame * wave.channels + channel]));
+            if (sample * allowed[frame] > highest) allowed[frame] = highest / sample;
+        }
+    }
+    // The least of those within the hold, then the mean of that over half the hold: each frame's gain still
+    // keeps it under the ceiling, and the gain never jumps.
+    const auto hold = static_cast<size_t>(kHold * wave.rate);
+    std::vector<double> least(frames);
+    std::deque<size_t> window;  // frames in the hold, their allowed gains rising
+    for (size_t next = 0, frame = 0; frame < frames; ++frame) {
+        for (; next < std::min(frames, frame + hold + 1); ++next) {
+            while (!window.empty() && allowed[window.back()] >= allowed[next]) window.pop_back();
+            window.push_back(next);
+        }
+        while (window.front() + hold < frame) window.pop_front();
+        least[frame] = allowed[window.front()];
+    }
+    std::vector<double> sums(frames + 1, 0.0);
+    for (size_t frame = 0; frame < frames; ++frame) sums[frame + 1] = sums[frame] + least[frame];
+    const size_t half = hold / 2;
+    for (size_t frame = 0; frame < frames; ++frame) {
+        const size_t from = frame > half ? frame - half : 0;
+        const size_t to = std::min(frames, frame + half + 1);
+        const double eased = (sums[to] - sums[from]) / static_cast<double>(to - from);
+        for (int channel = 0; channel < wave.channels; ++channel) {
+            float& sample = wave.samples[frame * wave.channels + channel];
+            sample = static_cast<float>(sample * eased);
+        }
+    }
+}
+
+}  // namespace
+
+void limitTo(Wave& wave, double rms, double ceiling) {
+    // Holding the peaks down lowers the level a little, so a pass or two more makes up for it.
+    for (int pass = 0; pass < 4 && std::abs(decibels(rmsOf(wave)) - rms) > 0.05; ++pass) {
+        limitOnce(wave, rms, ceiling);
+    }
 }
 
 void pad(Wave& wave, double before, double after) {

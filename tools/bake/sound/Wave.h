@@ -30,6 +30,10 @@ double rmsOf(const Wave& wave);
 void amplify(Wave& wave, double factor);
 // Scales the wave to `rms` decibels, but never lets its peak pass `ceiling` decibels.
 void levelTo(Wave& wave, double rms, double ceiling);
+// Scales the wave to `rms` decibels and holds the few peaks that would then pass `ceiling` decibels down to
+// it, easing the gain down over a few milliseconds around each, so that one loud syllable does not make a
+// whole line quiet.
+void limitTo(Wave& wave, double rms, double ceiling);
 void pad(Wave& wave, double before, double after);
 // Adds `other` into `wave` from `at` seconds on, lengthening it as needed.
 void mixInto(Wave& wave, const Wave& other, double at, double factor = 1);
