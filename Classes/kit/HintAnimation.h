@@ -1,0 +1,77 @@
+// A transparent layer that shows the child what to do next: a hand that blinks on the thing to tap, a ring
+// that pulses on a target, an arrow that bobs towards it, and two rings that spin in, pulse and spin out.
+// Positions are in the layer's space, which is that of the scene's layer holding it (window units).
+// A sprite not in use is parked far outside the screen with its actions stopped.
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace game {
+
+class HintAnimation : public engine::Layer {
+public:
+    static constexpr const char* kHandPicture = "Indication_Hand.png";
+    static constexpr const char* kRingPicture = "round-dindication.png";
+    static constexpr const char* kArrowPicture = "ArrowIndication2.png";
+
+    static HintAnimation* create();
+    bool init();
+
+    // After `delay`, the hand blinks at `position` `times` times, 1.2 s a blink; -1 blinks for good.
+    void BlinkHint(engine::Vec2 position, float delay, int times);
+    void HideHint();
+    // After `delay`, the ring pulses at `position` between 0.45 and 0.3 of its size.
+    void RoundHint(engine::Vec2 position, float delay);
+    void HideRoundHint();
+    // After `delay`, the arrow turned by `rotation` bobs from `position` 15 units the way `direction` says
+    // (0 down, 1 up, 2 right, 3 left, 4 to 7 the diagonals) and back, every second.
+    void ShowArrowHint(engine::Vec2 position, float rotation, float delay, int direction);
+    void HideArrowHint();
+    // Two rings, the second 20 units to the left: wait `delay`, spin in, pulse three times, spin out, again.
+    void Show_DoubleRoundHint(engine::Vec2 position, float delay);
+    void Hide_DoubleRoundHint();
+
+    engine::Sprite* hand() const { return hand_; }
+    engine::Sprite* ring() const { return ring_; }
+    engine::Sprite* arrow() const { return arrow_; }
+    engine::Sprite* doubleRing(int which) const { return which == 0 ? doubleA_ : doubleB_; }
+
+    // Where hidden hints wait.
+    static constexpr engine::Vec2 kParked{1000000, 1000000};
+    static constexpr engine::Vec2 kHandParked{10000, 100000};
+    static constexpr engine::Vec2 kArrowParked{10000, 10000};
+    static constexpr engine::Vec2 kArrowStart{100000, 100000};
+
+private:
+    engine::Sprite* hand_ = nullptr;
+    engine::Sprite* ring_ = nullptr;
+    engine::Sprite* secondHand_ = nullptr;
+    engine::Sprite* arrow_ = nullptr;
+    engine::Sprite* doubleA_ = nullptr;
+    engine::Sprite* doubleB_ = nullptr;
+    int hintRotation_ = 0;
+};
+
+// The smaller hint layer of the monster levels: one hand that blinks where the child should tap or drag.
+class HintAnimation1 : public engine::Layer {
+public:
+    static HintAnimation1* create();
+    bool init();
+
+    // The hand blinks from now on, 1.5 s a blink, but shows only once `delay` has passed.
+    void BlinkHint(engine::Vec2 position, float delay);
+    void HideHint();
+
+    engine::Sprite* hand(int index = 0) const { return hands_[index]; }
+
+private:
+    engine::Sprite* hands_[4] = {};
+    int hintRotation_ = 0;
+};
+
+}  // namespace game
