@@ -99,7 +99,7 @@ TEST_F(SoundBake, VoicesMusicAndEffectsAreLevelledSeamlessAndTheSameEachTime) {
     const Wave voice = decode("test line.mp3");
     EXPECT_GT(voice.seconds(), 1.0);
     EXPECT_LT(voice.seconds(), 4.0);
-    EXPECT_NEAR(decibels(rmsOf(voice)), -20, 1.5);
+    EXPECT_NEAR(decibels(rmsOf(voice)), -20, 0.75);
     EXPECT_LT(decibels(peakOf(voice)), -0.5);
 
     const Wave tune = decode("test tune.mp3");
