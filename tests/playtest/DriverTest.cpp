@@ -93,7 +93,7 @@ TEST_F(DriverTest, ListsTheNodesWhereTheyAreInTheWindow) {
     const Event answer = *game.command("nodes");
     ASSERT_EQ(answer["event"], "ok");
     const auto& nodes = answer["nodes"];
-    ASSERT_EQ(nodes.size(), 7);
+    ASSERT_EQ(nodes.size(), 9);
     EXPECT_EQ(nodes[0].dump(),
               R"({"kind":"other","file":"","box":[102.4,0.0,819.2,768.0],"shown":true,"opacity":255})");
     // Squeezed about the middle: 512 + 0.8 (200 - 32 - 512), and 64 wide becomes 51.2.
@@ -109,6 +109,12 @@ TEST_F(DriverTest, ListsTheNodesWhereTheyAreInTheWindow) {
         nodes[5].dump(),
         R"({"kind":"menu-item","file":"Item.png","box":[814.4,690.0,16.0,20.0],"shown":true,"opacity":128})");
     EXPECT_EQ(nodes[6]["file"], "");
+    EXPECT_EQ(
+        nodes[7].dump(),
+        R"({"kind":"skeleton","file":"Girl.json","box":[512.0,100.0,0.0,0.0],"shown":true,"opacity":255,)"
+        R"("slots":["head","arm"]})");
+    EXPECT_EQ(nodes[8]["kind"], "particles");
+    EXPECT_EQ(nodes[8]["file"], "Sparkles.plist");
 
     ASSERT_TRUE(game.find("Item.png"));
     EXPECT_EQ(game.find("Item.png")->kind, engine::NodeDescription::Kind::kMenuItem);

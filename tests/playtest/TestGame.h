@@ -2,7 +2,8 @@
 //
 // The first screen is a layer squeezed to 0.8 across, as a banner-free wide screen would be. It shows a red
 // button ("Button.png", 64 x 32, at (200, 300) in the layer, so at (262.4, 300) in the window), a hidden
-// frame holding a label, a half-transparent menu item ("Item.png") and a picture that does not exist. Each
+// frame holding a label, a half-transparent menu item ("Item.png"), a picture that does not exist, a rig and
+// an emitter. Each
 // touch that lands on it plays a sound, stores a count, a random number and where it landed, and asks the
 // host for something. Lifting on the button opens the second screen, which starts music; Back there
 // returns to the first.
@@ -42,6 +43,19 @@ inline void writeAssets(const std::filesystem::path& folder) {
 
 engine::Scene* firstScene();
 
+// Stand-ins for a rig and an emitter, which say what they show as the real ones do.
+class Rig : public engine::Node {
+    engine::NodeDescription describe() const override {
+        return {
+            .kind = engine::NodeDescription::Kind::kSkeleton, .file = "Girl.json", .slots = {"head", "arm"}};
+    }
+};
+class Sparkles : public engine::Node {
+    engine::NodeDescription describe() const override {
+        return {.kind = engine::NodeDescription::Kind::kParticles, .file = "Sparkles.plist"};
+    }
+};
+
 class SecondLayer : public engine::Layer {
 public:
     SecondLayer() { setKeysEnabled(true); }
@@ -69,6 +83,8 @@ public:
         item->setOpacity(128);
 
         addChild(engine::Sprite::create("Nowhere.png"));
+        addChild(engine::make<Rig>())->setPosition({512, 100});
+        addChild(engine::make<Sparkles>());
     }
 
 private:
