@@ -24,5 +24,11 @@ TEST(GameTest, TheRealGamePlaysTheSameWayTwice) {
     EXPECT_EQ(transcriptOf(), first);
 }
 
+TEST(GameTest, TheBannerReachesTheGamesViewScale) {
+    Playtest game;
+    game.run("wait 1\nbanner 89\n");
+    EXPECT_TRUE(game.waitFor("store", {{"key", "Scale_Ratio"}, {"value", 0.9}}, 0));
+}
+
 }  // namespace
 }  // namespace playtest
