@@ -201,6 +201,17 @@ TEST_F(DriverTest, ARelativeDataFolderIsTakenFromWhereTheRunStarts) {
     std::filesystem::remove_all(relative);
 }
 
+TEST_F(DriverTest, PathsInTheDataFolderAreReportedWithinIt) {
+    Driver game = start();
+    const std::string photo = engine::files().writablePath("Photo.png");
+    game::host().call({.receiver = game::HostCall::Receiver::Bridge,
+                       .method = "SaveImageToGallery",
+                       .arguments = {photo, "Photo.png", 3}});
+    engine::reportMissing(photo);
+    EXPECT_EQ(game.events("host").back()["arg"], Event({"Photo.png", "Photo.png", 3}));
+    EXPECT_EQ(game.events("missing").back()["name"], "Photo.png");
+}
+
 TEST_F(DriverTest, HandsTheHostsCallsToTheGame) {
     std::vector<std::string> banners;
     Options chosen = options();

@@ -125,6 +125,7 @@ Driver::Driver(const AppMaker& makeApp, Options options)
           // The view of a device does this much of what it is asked: it lets one finger through, or many.
           if (fields["method"] == "multitouchon") multiTouch_ = true;
           if (fields["method"] == "multitouchoff") multiTouch_ = false;
+          if (fields.contains("arg")) fields["arg"] = inData(std::move(fields["arg"]));
           emit("host", std::move(fields));
       }) {
     engine::Window& screen = window();
@@ -134,7 +135,9 @@ Driver::Driver(const AppMaker& makeApp, Options options)
                         .pixelWidth = screen.pixelWidth(),
                         .pixelHeight = screen.pixelHeight()};
     engine::seedRandom(options_.seed);
-    engine::setMissingObserver([this](std::string_view name) { emit("missing", {{"name", name}}); });
+    engine::setMissingObserver([this](std::string_view name) {
+        emit("missing", {{"name", inData(std::string(name))}});
+    });
     engine::files().open(options_.assetFolder, options_.dataFolder);
     engine::store().open((options_.dataFolder / kStoreFile).string());
     engine::store().setObserver([this](std::string_view key, const engine::Store::Value& value) {
@@ -425,6 +428,18 @@ int play(Driver& driver, std::istream& script, std::ostream& errors) {
         errors << "playtest: " << error.what() << std::endl;
         return 2;
     }
+}
+
+Event Driver::inData(Event value) const {
+    if (value.is_array()) {
+        for (Event& item : value) item = inData(std::move(item));
+    } else if (value.is_string()) {
+        const std::string prefix = (options_.dataFolder / "").string();
+        if (value.get_ref<const std::string&>().starts_with(prefix)) {
+            return value.get_ref<const std::string&>().substr(prefix.size());
+        }
+    }
+    return value;
 }
 
 std::optional<NodeInfo> Driver::waitForNode(std::string_view file, double seconds) {

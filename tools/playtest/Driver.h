@@ -170,6 +170,8 @@ private:
     void flush();
     void closeEngine();
     engine::Vec2 middleOf(std::string_view file) const;
+    // Paths in the data folder become relative to it, so that runs in different folders compare.
+    Event inData(Event value) const;
 
     Options options_;
     std::optional<engine::TempFolder> temporaryData_;
