@@ -208,8 +208,10 @@ TEST_F(DriverTest, PathsInTheDataFolderAreReportedWithinIt) {
                        .method = "SaveImageToGallery",
                        .arguments = {photo, "Photo.png", 3}});
     engine::reportMissing(photo);
+    engine::store().setString("Album_Photo", photo);
     EXPECT_EQ(game.events("host").back()["arg"], Event({"Photo.png", "Photo.png", 3}));
     EXPECT_EQ(game.events("missing").back()["name"], "Photo.png");
+    EXPECT_EQ(game.events("store").back()["value"], "Photo.png");
 }
 
 TEST_F(DriverTest, HandsTheHostsCallsToTheGame) {

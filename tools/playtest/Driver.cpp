@@ -141,7 +141,7 @@ Driver::Driver(const AppMaker& makeApp, Options options)
     engine::files().open(options_.assetFolder, options_.dataFolder);
     engine::store().open((options_.dataFolder / kStoreFile).string());
     engine::store().setObserver([this](std::string_view key, const engine::Store::Value& value) {
-        if (!ownWrite_) emit("store", {{"key", key}, {"value", storedValue(value)}});
+        if (!ownWrite_) emit("store", {{"key", key}, {"value", inData(storedValue(value))}});
     });
     engine::audio().open(
         std::make_unique<engine::RecordingOutput>([this](const engine::RecordingOutput::Sound& sound) {
