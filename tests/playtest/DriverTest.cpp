@@ -212,6 +212,7 @@ TEST_F(DriverTest, PathsInTheDataFolderAreReportedWithinIt) {
     EXPECT_EQ(game.events("host").back()["arg"], Event({"Photo.png", "Photo.png", 3}));
     EXPECT_EQ(game.events("missing").back()["name"], "Photo.png");
     EXPECT_EQ(game.events("store").back()["value"], "Photo.png");
+    EXPECT_EQ(game.keys()["Album_Photo"], "Photo.png");
 }
 
 TEST_F(DriverTest, HandsTheHostsCallsToTheGame) {

@@ -337,7 +337,7 @@ void Driver::set(std::string_view key, const nlohmann::json& value) {
 
 Event Driver::keys() const {
     Event all = Event::object();
-    for (const auto& [key, value] : engine::store().values()) all[key] = storedValue(value);
+    for (const auto& [key, value] : engine::store().values()) all[key] = inData(storedValue(value));
     return all;
 }
 
