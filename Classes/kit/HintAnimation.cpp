@@ -98,7 +98,7 @@ bool HintAnimation::init() {
 void HintAnimation::BlinkHint(Vec2 position, float delay, int times) {
     hand_->setScale(0);
     hand_->stopAllActions();
-    hand_->setRotation(static_cast<float>(hintRotation_));
+    hand_->setRotation(kHintRotation);
     hand_->setVisible(true);
     hand_->setPosition(position);
     hand_->runAction(sequence(
@@ -124,7 +124,7 @@ void HintAnimation::RoundHint(Vec2 position, float delay) {
     ring_->setLocalZOrder(kRingOnTop);
     ring_->runAction(
         sequence(engine::delay(delay), fadeIn(kRingPause), scaleTo(0, kRingLarge * UniformScale)));
-    ring_->setRotation(static_cast<float>(hintRotation_));
+    ring_->setRotation(kHintRotation);
     ring_->setVisible(true);
     ring_->setPosition(position);
     ring_->runAction(forever(scaleTo(kRingSeconds, kRingSmall * UniformScale), engine::delay(kRingPause),
@@ -199,7 +199,7 @@ void HintAnimation1::BlinkHint(Vec2 position, float delay) {
     hand->setScale(0);
     hand->stopAllActions();
     hand->runAction(sequence(engine::delay(delay), scaleToWindow(0, 1)));
-    hand->setRotation(static_cast<float>(hintRotation_));
+    hand->setRotation(kHintRotation);
     hand->setVisible(true);
     hand->setPosition(position);
     hand->runAction(forever(fadeIn(kBlink1In), engine::delay(kBlink1Hold), fadeOut(kBlink1Out),

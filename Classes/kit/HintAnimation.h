@@ -54,7 +54,8 @@ private:
     engine::Sprite* arrow_ = nullptr;
     engine::Sprite* doubleA_ = nullptr;
     engine::Sprite* doubleB_ = nullptr;
-    int hintRotation_ = 0;
+    // The hand and the ring are shown upright.
+    static constexpr float kHintRotation = 0;
 };
 
 // The smaller hint layer of the monster levels: one hand that blinks where the child should tap or drag.
@@ -71,7 +72,8 @@ public:
 
 private:
     engine::Sprite* hands_[4] = {};
-    int hintRotation_ = 0;
+    // The hand and the ring are shown upright.
+    static constexpr float kHintRotation = 0;
 };
 
 }  // namespace game

@@ -14,10 +14,12 @@
 #include "engine/audio/RecordingOutput.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
 #include "engine/storage/TempFolder.h"
 #include "tests/app/AppFixture.h"
+#include "tests/kit/KitRig.h"
 
 namespace game {
 
@@ -69,6 +71,14 @@ protected:
         return scene ? scene->name() : std::string();
     }
     static bool inputOn() { return engine::director().dispatcher().isEnabled(); }
+
+    // A new node of the kit's test character.
+    static engine::SkeletonNode* makeRig() {
+        engine::files().write("kit.json", kRigJson);
+        engine::files().write("kit.atlas", kRigAtlas);
+        return engine::SkeletonNode::create(engine::files().writablePath("kit.json"),
+                                            engine::files().writablePath("kit.atlas"));
+    }
 
     // The effects started so far.
     std::vector<std::string> effects() const {
