@@ -29,8 +29,7 @@ constexpr SourceKind kKinds[]{
     {".svg", planPictures},           {".rig", planRig},
     {".particles", planParticles},    {".plist", planPropertyList},
     {"voices.tsv", planVoices, true}, {".sounds", planEffects, true},
-    {".abc", planMusic, true},
-    {".wav", planRecording, true},
+    {".abc", planMusic, true},        {".wav", planRecording, true},
     {".mp3", planRecording, true},
 };
 
