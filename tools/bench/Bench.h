@@ -16,6 +16,7 @@ namespace bench {
 // Each benchmark adds its sub-command to the program's parser.
 void addSprites(CLI::App& program);
 void addPose(CLI::App& program);
+void addFlush(CLI::App& program);
 
 // The game's 1280 x 768 window, without vsync so that a frame takes as long as its work. With no display it
 // draws offscreen. Exits with a message when there is no GL at all.

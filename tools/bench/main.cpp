@@ -6,6 +6,7 @@ int main(int argc, char** argv) {
     program.require_subcommand(1);
     bench::addSprites(program);
     bench::addPose(program);
+    bench::addFlush(program);
     try {
         program.parse(argc, argv);
     } catch (const CLI::ParseError& failure) {
