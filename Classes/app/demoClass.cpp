@@ -53,7 +53,8 @@ void demoClass::ShowFullScreenAd() {
 }
 
 float demoClass::GetAdScaleRatio() {
-    return engine::store().getFloat(kSceneScaleKey);
+    // Before start-up has stored one, nothing squeezes the game.
+    return engine::store().getFloat(kSceneScaleKey, 1);
 }
 
 void demoClass::ScaleMyView_Global() {
