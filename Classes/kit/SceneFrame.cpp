@@ -172,10 +172,14 @@ void FrameLayer::touchEnded(const engine::Touch& touch) {
     onTouchesEnded(touch);
 }
 
-void leaveScene(engine::Node& from, engine::Scene* next, const engine::Node* spared) {
+void replaceSceneFrom(engine::Node& from, engine::Scene* next, const engine::Node* spared) {
     rootOf(from).retire(spared);
+    engine::director().replaceScene(next);
+}
+
+void leaveScene(engine::Node& from, engine::Scene* next, const engine::Node* spared) {
     engine::audio().stopAllEffects();
-    engine::director().replaceScene(TransitionRoundFade::create(kLeaveSeconds, next));
+    replaceSceneFrom(from, TransitionRoundFade::create(kLeaveSeconds, next), spared);
 }
 
 }  // namespace game

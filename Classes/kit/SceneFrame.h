@@ -156,9 +156,12 @@ private:
     bool started_ = false;
 };
 
-// Leaves the scene that `from` belongs to for `next` through the round-mask transition of 1 s. Nothing that
-// the old scene has pending (timers, steps at the ends of sequences, a reward board about to be pushed) runs
-// any more, so the player ends where this call leads; `spared` and its children keep their timers.
+// Replaces the running scene by `next` (a transition or a scene) from the scene that `from` belongs to, which
+// is retired first: nothing that it has pending (timers, steps at the ends of sequences, a reward board about
+// to be pushed) runs any more, so the player ends where this call leads. `spared` and its children keep their
+// timers. Sounds play on.
+void replaceSceneFrom(engine::Node& from, engine::Scene* next, const engine::Node* spared = nullptr);
+// Back, home and next: all effects stop, and the round mask closes over 1 s.
 void leaveScene(engine::Node& from, engine::Scene* next, const engine::Node* spared = nullptr);
 
 // Makes the class: `create()` gives the layer after its init, or null; `createScene()` a scene that holds it.
