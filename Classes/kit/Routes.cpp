@@ -18,9 +18,13 @@
 #include "Classes/bath/BathView.h"
 #define QUILLORA_HAS_BATH 1
 #endif
-#if __has_include("Classes/cooking/CookingStartngSreen.h")
-#include "Classes/cooking/CookingStartngSreen.h"
+#if __has_include("Classes/slicing/CookingStartngSreen.h")
+#include "Classes/slicing/CookingStartngSreen.h"
 #define QUILLORA_HAS_COOKING 1
+#endif
+#if __has_include("Classes/cooking/CookingPlayarea.h")
+#include "Classes/cooking/CookingPlayarea.h"
+#define QUILLORA_HAS_COOKING_PLAYAREA 1
 #endif
 #if __has_include("Classes/dressup/Dressup_View.h")
 #include "Classes/dressup/Dressup_View.h"
@@ -48,6 +52,9 @@ Routes gameRoutes() {
 #endif
 #ifdef QUILLORA_HAS_COOKING
     table.levels[2] = [] { return CookingStartngSreen::createScene(); };
+#endif
+#ifdef QUILLORA_HAS_COOKING_PLAYAREA
+    table.cookingPlayarea = [] { return CookingPlayarea::createScene(); };
 #endif
 #ifdef QUILLORA_HAS_DRESSUP
     table.levels[3] = [] { return Dressup_View::createScene(); };
@@ -98,6 +105,10 @@ engine::Scene* levelScene(int runningPhase) {
 
 engine::Scene* rewardBoardScene() {
     return sceneOf(routes().rewardBoard, "Mail_Box");
+}
+
+engine::Scene* cookingPlayareaScene() {
+    return sceneOf(routes().cookingPlayarea, "CookingPlayarea");
 }
 
 }  // namespace game

@@ -22,6 +22,8 @@ struct Routes {
     std::array<SceneFactory, kLevels + 1> levels;
     // Pushed over the running level when the progress bar earns a photo; it pops itself.
     SceneFactory rewardBoard;
+    // The cooking phases that follow the vegetable slicing.
+    SceneFactory cookingPlayarea;
 };
 
 // Filled in Routes.cpp with every scene of the game that has been built; tests may replace entries.
@@ -33,5 +35,6 @@ void resetRoutes();
 engine::Scene* townScene();
 engine::Scene* levelScene(int runningPhase);
 engine::Scene* rewardBoardScene();
+engine::Scene* cookingPlayareaScene();
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "Classes/kit/KxSkeletonSprite.h"
+#include "Classes/kit/Motions.h"
 #include "Classes/kit/SceneHelpers.h"
 #include "Classes/kit/ShapeCache.h"
 #include "engine/particles/ParticleSystem.h"
@@ -83,6 +84,30 @@ TEST_F(HelpersTest, APulseStartsOnceAfterItsDelayAndRepeats) {
     EXPECT_NEAR(cloud->getScaleX(), 2, 1e-3);
     play(0.5);
     EXPECT_NEAR(cloud->getScaleX(), 2.1, 1e-3) << "the second call started no second pulse";
+}
+
+TEST_F(HelpersTest, WobblesTurnAndComeBackWithoutEndAndAPressReturnsToTheWindowScale) {
+    engine::Sprite* thumb = createSprite(layer, "Setting_1.png", 100, 100);
+    engine::Sprite* button = createSprite(layer, "Setting_2.png", 200, 100);
+    thumb->runAction(wobble({5, -5, -5, 5}, 0.3f));
+    button->runAction(idleWobble(1.5f));
+    button->runAction(pressPulse(0.9f, 0.1f));
+    play(0.1);
+    EXPECT_NEAR(button->getScaleX(), 0.9, 1e-3);
+    play(0.2);
+    EXPECT_NEAR(thumb->getRotation(), 5, 1e-3);
+    EXPECT_EQ(button->getScaleX(), 1);
+    play(0.5);
+    EXPECT_NEAR(button->getRotation(), -5, 1e-3);
+    play(1.6);
+    EXPECT_NEAR(button->getRotation(), 0, 1e-3);
+    play(1.5);
+    EXPECT_NEAR(button->getRotation(), 0, 1e-3) << "resting";
+    play(0.8);
+    EXPECT_NEAR(button->getRotation(), -5, 1e-3) << "and again";
+    // 4.7 s have passed; at 100 wobbles of 1.2 s and 0.3 s more, the thumbnail has made its first turn again.
+    play(100 * 1.2 + 0.3 - 4.7);
+    EXPECT_NEAR(thumb->getRotation(), 5, 1e-2) << "a whole number of wobbles later, the same turn";
 }
 
 TEST_F(HelpersTest, ParticlesCanStopAtOnceAndLeaveByThemselves) {

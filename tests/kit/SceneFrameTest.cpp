@@ -104,23 +104,35 @@ TEST_F(SceneFrameTest, BackActsOnlyWhileThePanelIsIdleAndInputIsOn) {
     EXPECT_EQ(runningName(), "Town") << "Back does not wait for the reward board";
 }
 
-// Whatever the level had pending when Back was accepted, the town is where the player ends.
-TEST_F(SceneFrameTest, NothingPendingInTheLevelOutrunsBack) {
-    int nextMade = 0;
-    ProbeView::steps = [&](ProbeView& probe) {
-        const auto next = [&nextMade] {
-            ++nextMade;
-            director().replaceScene(TransitionRoundFade::create(1, engine::make<engine::Scene>("Next")));
+// Whatever the level had pending when Back or home was accepted, the town is where the player ends, once.
+TEST_F(SceneFrameTest, NothingPendingInTheLevelOutrunsBackOrHome) {
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "Back" : "home");
+        townsMade = 0;
+        int nextMade = 0;
+        ProbeView::steps = [&](ProbeView& probe) {
+            const auto next = [&nextMade] {
+                ++nextMade;
+                director().replaceScene(TransitionRoundFade::create(1, engine::make<engine::Scene>("Next")));
+            };
+            probe.scheduleOnce("next", 1.3f, next);
+            probe.tool->runAction(engine::sequence(engine::delay(1.5f), engine::call(next)));
         };
-        probe.scheduleOnce("next", 1.3f, next);
-        probe.tool->runAction(engine::sequence(engine::delay(1.5f), engine::call(next)));
-    };
-    start();
-    play(1.1);
-    back();
-    play(3);
-    EXPECT_EQ(nextMade, 0) << runningName();
-    EXPECT_EQ(runningName(), "Town");
+        ProbeView& probe = start();
+        play(1.1);
+        if (byKey) {
+            back();
+        } else {
+            const engine::Node* home = probe.settingPanel()->item(SettingPanel::kHome);
+            tap(home->getParent()->toWorld(home->getPosition()));
+        }
+        back();
+        play(3);
+        EXPECT_EQ(nextMade, 0);
+        EXPECT_EQ(townsMade, 1);
+        EXPECT_EQ(runningName(), "Town");
+        director().shutDown();
+    }
 }
 
 TEST_F(SceneFrameTest, TouchesStoreTheirPointInTheSqueezedLayerAndWaitOutALevelUp) {
