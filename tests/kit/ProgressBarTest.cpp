@@ -167,6 +167,16 @@ TEST_F(ProgressBarTest, ABarThatFillsAsItsSceneGoesOwesTheBoardToTheNextBar) {
     }
 }
 
+TEST_F(ProgressBarTest, WithoutABoardToShowThePhotoIsEarnedAndPlayGoesOn) {
+    routes().rewardBoard = {};
+    Progress_Bar& bar = start(99);
+    bar.Update_Progress(1);
+    play(0.3);
+    EXPECT_TRUE(photo(1));
+    EXPECT_FALSE(globals.isLevelup);
+    EXPECT_EQ(runningName(), "BarHost");
+}
+
 TEST_F(ProgressBarTest, ABarLeftForAPlaceWithoutOneLeavesTouchesFree) {
     Progress_Bar& bar = start(99);
     bar.Update_Progress(2);
