@@ -7,6 +7,7 @@
 #include "Classes/app/Host.h"
 #include "Classes/app/Languages.h"
 #include "Classes/app/demoClass.h"
+#include "Classes/menus/SplashActivity.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -16,11 +17,6 @@
 #include "extensions/DeviceLanguage.h"
 #include "extensions/SkeletonDataCache.h"
 #include "extensions/ViewScale.h"
-
-#if __has_include("Classes/menus/SplashActivity.h")
-#include "Classes/menus/SplashActivity.h"
-#define QUILLORA_HAS_SPLASH 1
-#endif
 
 #ifndef QUILLORA_TRACKING_ID
 #define QUILLORA_TRACKING_ID "UA-00000000-0"
@@ -136,11 +132,7 @@ void GameApp::ShowFullScreenAd() {
 }
 
 engine::Scene* firstScene() {
-#ifdef QUILLORA_HAS_SPLASH
     return SplashActivity::createScene();
-#else
-    return engine::make<engine::Scene>("Empty");
-#endif
 }
 
 }  // namespace game
