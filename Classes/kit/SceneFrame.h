@@ -60,6 +60,7 @@ struct InputLock {
 };
 
 // A class's row of values. Delays are counted from init; a negative delay leaves the sound unscheduled.
+// Designated initialisers name the fields in this order.
 struct SceneValues {
     // The class's name: the scene's name, and "Quillora : <name>" for analytics.
     const char* name = "";
