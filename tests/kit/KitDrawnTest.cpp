@@ -176,5 +176,29 @@ TEST_F(KitDrawnTest, ShareSavesTheScreenWithoutThePanelAndOffersOnlyAFreshPictur
     EXPECT_TRUE(panel.isIdle());
 }
 
+// On the title screen, the buttons that the screen gives the panel are left out of the picture too.
+TEST_F(KitDrawnTest, TheTitleScreensOwnButtonsStayOutOfTheSharedPicture) {
+    SettingPanel& panel = *showcase->settingPanel();
+    engine::Sprite* playButton = createSprite(showcase, "Setting_6.png", 700, 300);
+    panel.hideWhileSharing(playButton);
+    globals.isMainScreen = true;
+    const Vec2 world = showcase->toWorld(playButton->getPosition());
+    const auto pixel = [&](const Image& image) {
+        return image.at(static_cast<int>(world.x), static_cast<int>(768 - world.y));
+    };
+    const Color withButton = pixel(painted());
+    playButton->setVisible(false);
+    const Color withoutButton = pixel(painted());
+    playButton->setVisible(true);
+    ASSERT_GT(distance(withButton, withoutButton), 60);
+
+    panel.ButtonAction(*panel.item(SettingPanel::kShare));
+    const auto picture =
+        engine::decodePng(*engine::files().read(engine::files().writablePath(demoClass::kSharedPicture)));
+    ASSERT_TRUE(picture);
+    EXPECT_LT(distance(pixel(*picture), withoutButton), 10);
+    EXPECT_TRUE(playButton->isVisible());
+}
+
 }  // namespace
 }  // namespace game
