@@ -6,6 +6,7 @@
 #include "Classes/kit/Routes.h"
 #include "Classes/kit/SceneHelpers.h"
 #include "Classes/kit/SettingPanel.h"
+#include "Classes/menus/MenuButtons.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -85,8 +86,8 @@ void Mail_Box::build() {
     placePanelAndNext();
 
     if (!globals.isIphone5 && globals.isIphone) {
-        setScaleX(0.9f);
-        background_->setScaleX(1.15f);
+        setScaleX(kNarrowSqueeze.layer);
+        background_->setScaleX(kNarrowSqueeze.background);
     }
     Touch_Enable();
 }

@@ -125,9 +125,9 @@ void MainScreen::build() {
     settingPanel()->hideWhileSharing(language_);
 
     if (!globals.isIphone5 && globals.isIphone) {
-        setScaleX(kWideSqueeze.layer + 0.1f);
-        background_->setScaleX(1.15f);
-        loading_->setScaleX(1.15f);
+        setScaleX(kNarrowSqueeze.layer);
+        background_->setScaleX(kNarrowSqueeze.background);
+        loading_->setScaleX(kNarrowSqueeze.background);
     }
 }
 

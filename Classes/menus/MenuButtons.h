@@ -13,6 +13,9 @@ namespace game {
 inline constexpr int kLanguagePopupZ = 5465654;
 inline constexpr int kLanguagePopupTag = 2373;
 
+// The squeeze of a screen less wide than the usual wide one, which start-up never chooses today.
+inline constexpr WideSqueeze kNarrowSqueeze{0.9f, 1.15f};
+
 inline constexpr float kButtonPressSeconds = 0.2f;
 inline constexpr float kButtonPressScale = 0.9f;
 inline constexpr float kWobbleDegrees = 5;
