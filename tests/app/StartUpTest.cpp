@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <regex>
 
@@ -68,9 +69,15 @@ TEST_F(StartUpTest, FirstLaunchTakesTheDeviceLanguageAndPreparesTheAlbum) {
     ASSERT_NE(engine::director().getRunningScene(), nullptr);
     EXPECT_EQ(engine::director().getRunningScene()->getScaleY(), 1);
 
-    const std::string tracker = recorder.calls.back();
-    EXPECT_TRUE(std::regex_match(tracker, std::regex("setTrackerWithTrackingId UA-[0-9]{8}-[0-9]")))
-        << tracker;
+    // The tracker starts last before the first scene, whose own requests follow.
+    const auto tracker = std::ranges::find_if(
+        recorder.calls, [](const std::string& call) { return call.starts_with("setTrackerWithTrackingId"); });
+    ASSERT_NE(tracker, recorder.calls.end());
+    EXPECT_TRUE(std::regex_match(*tracker, std::regex("setTrackerWithTrackingId UA-[0-9]{8}-[0-9]")))
+        << *tracker;
+    EXPECT_EQ(std::ranges::count_if(
+                  recorder.calls, [](const std::string& call) { return call.starts_with("call_multilang"); }),
+              1);
 }
 
 TEST_F(StartUpTest, LaterLaunchesKeepPhotosAndTheChosenLanguageAndForgetTheCache) {
