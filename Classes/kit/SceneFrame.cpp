@@ -179,7 +179,9 @@ void replaceSceneFrom(engine::Node& from, engine::Scene* next, const engine::Nod
 
 void leaveScene(engine::Node& from, engine::Scene* next, const engine::Node* spared) {
     engine::audio().stopAllEffects();
-    replaceSceneFrom(from, TransitionRoundFade::create(kLeaveSeconds, next), spared);
+    rootOf(from).retire(spared);
+    // A reward board that leaves for the town takes the level it covered along.
+    engine::director().replaceAllScenes(TransitionRoundFade::create(kLeaveSeconds, next));
 }
 
 }  // namespace game

@@ -162,7 +162,7 @@ private:
 // to be pushed) runs any more, so the player ends where this call leads. `spared` and its children keep their
 // timers. Sounds play on.
 void replaceSceneFrom(engine::Node& from, engine::Scene* next, const engine::Node* spared = nullptr);
-// Back, home and next: all effects stop, and the round mask closes over 1 s.
+// Back, home and next: all effects stop, the round mask closes over 1 s, and no scene is left beneath.
 void leaveScene(engine::Node& from, engine::Scene* next, const engine::Node* spared = nullptr);
 
 // Makes the class: `create()` gives the layer after its init, or null; `createScene()` a scene that holds it.

@@ -50,6 +50,18 @@ void Director::popScene() {
     if (hook_ && !stack_.empty()) hook_->popping(*running_, *stack_.back().scene);
 }
 
+void Director::replaceAllScenes(Scene* scene) {
+    if (std::exchange(pushPending_, false)) stack_.pop_back();
+    while (stack_.size() > 1) {
+        const Ref<Scene> covered = stack_.front().scene;
+        stack_.erase(stack_.begin());
+        if (covered->stage() != Node::Stage::kCovered) continue;
+        addToReleasePool(covered);
+        covered->setStage(Node::Stage::kOff);
+    }
+    replaceScene(scene);
+}
+
 bool Director::isChangingScene() const {
     return !running_ || !isOnTop(*running_) || asTransition(running_);
 }

@@ -30,6 +30,9 @@ public:
     // The running scene waits, input lock and all, until the pushed one is popped.
     void pushScene(Scene* scene);
     void popScene();
+    // Replaces the running scene and lets go of every scene that it covers, which then end as if replaced:
+    // for leaving a pushed scene for good.
+    void replaceAllScenes(Scene* scene);
     // The transition itself while one runs; null before the first scene and after the last.
     Scene* getRunningScene() const { return running_; }
     // A change has been asked for, or a transition is under way.

@@ -87,6 +87,28 @@ TEST_F(DirectorTest, ACoveredSceneWaitsWithItsInputLockUntilThePop) {
     EXPECT_EQ(node->getPosition().x, 100);
 }
 
+TEST_F(DirectorTest, ReplacingAllScenesEndsTheCoveredOnesToo) {
+    int fired = 0;
+    scene->after(1, [&] { ++fired; });
+    log.clear();
+    Ref<Scene> level = scene;
+    director().pushScene(noted("board"));
+    run(kFrame);
+    director().replaceAllScenes(noted("town"));
+    run(kFrame);
+    level = nullptr;
+    scene = nullptr;
+    run(2);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(director().getRunningScene()->name(), "town");
+    EXPECT_THAT(log, ElementsAre("board enters", "board runs", "board exits", "town enters", "town runs",
+                                 "board gone"));
+
+    director().popScene();
+    run(kFrame);
+    EXPECT_EQ(director().getRunningScene(), nullptr) << "nothing was left beneath";
+}
+
 TEST_F(DirectorTest, TheHookHearsEveryChangeAsItIsAskedForAndATransitionsEndAsAReplacement) {
     struct Hook : SceneChangeHook {
         explicit Hook(std::vector<std::string>& heard) : heard_(heard) {}
