@@ -1,0 +1,226 @@
+// The slicing board as a child meets it: the knife is taken only at rest, a swipe across a vegetable cuts
+// it there and then into two pieces that keep their parts of the picture and drift apart, a swipe begins
+// where its knife first cuts, and the title card before it leads on by itself.
+#include <gmock/gmock.h>
+
+#include "Classes/kit/SettingPanel.h"
+#include "Classes/slicing/Box2dHelper.h"
+#include "Classes/slicing/CookingStartngSreen.h"
+#include "Classes/slicing/CookingView.h"
+#include "Classes/slicing/KxBlade.h"
+#include "Classes/slicing/PolygonSprite.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "tests/kit/KitFixture.h"
+
+namespace game {
+namespace {
+
+using engine::director;
+using engine::TouchPhase;
+using engine::Vec2;
+
+constexpr float kBoardSqueeze = 0.8f;
+
+struct SlicingTest : KitTest {
+    SlicingTest() { globals.isIphone5 = true; }
+
+    CookingView& start() {
+        engine::Scene* scene = CookingView::createScene();
+        director().runWithScene(scene);
+        return *dynamic_cast<CookingView*>(scene->getChildren().front().get());
+    }
+    // The window's point of a point on the squeezed board.
+    static Vec2 window(Vec2 onBoard) { return {512 + kBoardSqueeze * (onBoard.x - 512), onBoard.y}; }
+    // A finger that goes down at the first point and through the others, a move a frame in steps of at
+    // most 12 units, and lifts at the last.
+    static void swipe(std::vector<Vec2> path) {
+        director().touch(TouchPhase::kBegan, 0, window(path.front()));
+        play(1.0 / 60);
+        Vec2 at = path.front();
+        for (std::size_t k = 1; k < path.size(); ++k) {
+            const int steps = std::max(1, static_cast<int>(distance(at, path[k]) / 12));
+            const Vec2 from = at;
+            for (int step = 1; step <= steps; ++step) {
+                at = engine::mix(from, path[k], static_cast<float>(step) / static_cast<float>(steps));
+                director().touch(TouchPhase::kMoved, 0, window(at));
+                play(1.0 / 60);
+            }
+        }
+        director().touch(TouchPhase::kEnded, 0, window(at));
+        play(1.0 / 60);
+    }
+
+    static std::vector<PolygonSprite*> piecesOf(const CookingView& view, int tag) {
+        std::vector<PolygonSprite*> pieces;
+        for (const auto& child : view.getChildren()) {
+            auto* sprite = dynamic_cast<PolygonSprite*>(child.get());
+            if (sprite && sprite->getTag() == tag) pieces.push_back(sprite);
+        }
+        return pieces;
+    }
+    static float areaOf(const b2Body* body) {
+        const auto& shape = *static_cast<const b2PolygonShape*>(body->GetFixtureList()->GetShape());
+        return polygonArea({shape.m_vertices, shape.m_vertices + shape.m_count});
+    }
+};
+
+constexpr Vec2 kKnife = CookingView::kKnifeHome;
+constexpr int kOnion = CookingView::kOnionTag;
+
+TEST_F(SlicingTest, ASwipeAcrossTheOnionCutsItThereIntoTwoPiecesThatShowItsPictureAndDriftApart) {
+    CookingView& view = start();
+    play(3.1);
+    ASSERT_EQ(piecesOf(view, kOnion).size(), 1u);
+    const int cutsBefore = globals.enableCut;
+
+    // The blade cuts 135 left of and 40 above the finger: this carries it across the onion at y 419.
+    swipe({kKnife, {686, 379}, {180, 379}});
+    const std::vector<PolygonSprite*> pieces = piecesOf(view, kOnion);
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(globals.enableCut, cutsBefore + 1);
+    EXPECT_EQ(view.cutCounters()[0], 2);
+    EXPECT_THAT(effects(), testing::Contains("SFX_Vuka_Cutting.mp3").Times(1));
+    EXPECT_THAT(effects(), testing::Contains("HEY I LOVE COOKING LET'S COOK .mp3"));
+
+    float area = 0;
+    for (PolygonSprite* piece : pieces) {
+        EXPECT_FALSE(piece->getOriginal());
+        ASSERT_EQ(piece->getTexture()->file(), "CookingView_Cutting_Onion.png");
+        area += areaOf(piece->getBody());
+        // Each corner shows the part of the 256-pixel picture where it stands in the onion's frame.
+        for (std::size_t k = 0; k < piece->trianglePoints().size(); ++k) {
+            const Vec2 p = piece->trianglePoints()[k];
+            EXPECT_EQ(piece->textureCoordinates()[k], (Vec2{p.x / 256, 1 - p.y / 256}));
+        }
+    }
+    EXPECT_NEAR(area, 8 * 8, 0.05f);
+
+    const float apart =
+        (pieces[0]->getBody()->GetWorldCenter() - pieces[1]->getBody()->GetWorldCenter()).Length();
+    play(1);
+    EXPECT_GT((pieces[0]->getBody()->GetWorldCenter() - pieces[1]->getBody()->GetWorldCenter()).Length(),
+              apart + 0.5f);
+    for (PolygonSprite* piece : pieces) {
+        EXPECT_TRUE(engine::Rect::between({172, 96}, {898, 620})
+                        .contains(piece->getPosition() + piece->contentBox().centre()))
+            << "the board's rim keeps the pieces on it";
+    }
+}
+
+// The knife that comes back from a swipe does not cut along the line from where that swipe ended.
+TEST_F(SlicingTest, ASwipeBeginsWhereItsKnifeFirstCuts) {
+    CookingView& view = start();
+    play(3.1);
+    // Round the board outside every vegetable, ending above the onion's left side.
+    swipe({kKnife, {1000, 161}, {1000, 700}, {435, 700}});
+    play(1.1);
+    ASSERT_FALSE(view.knife()->isRunningAction()) << "the knife is home again";
+    const int cutsBefore = globals.enableCut;
+    // A short stroke at the knife's rest: the onion lies between it and where the last swipe ended.
+    swipe({kKnife, {700, 150}});
+    play(0.1);
+    EXPECT_EQ(globals.enableCut, cutsBefore);
+    EXPECT_EQ(piecesOf(view, kOnion).size(), 1u);
+    EXPECT_EQ(view.cutCounters()[0], 1);
+}
+
+TEST_F(SlicingTest, TheKnifeIsTakenOnlyAtRestAndOnlyWhereItLies) {
+    CookingView& view = start();
+    play(3.1);
+    const Vec2 home = view.knife()->getPosition();
+    // Beside the knife.
+    swipe({{300, 161}, {600, 500}});
+    EXPECT_EQ(view.knife()->getPosition(), home);
+    EXPECT_TRUE(view.settingPanel()->isVisible());
+
+    // Held, the knife follows the finger and the panel hides until the finger lifts.
+    director().touch(TouchPhase::kBegan, 0, window(kKnife));
+    director().touch(TouchPhase::kMoved, 0, window({600, 140}));
+    play(1.0 / 60);
+    EXPECT_EQ(view.knife()->getPosition(), (Vec2{560, 170}));
+    EXPECT_FALSE(view.settingPanel()->isVisible());
+    director().touch(TouchPhase::kEnded, 0, window({600, 140}));
+    play(0.3);
+    EXPECT_TRUE(view.settingPanel()->isVisible());
+
+    // On its way home it cannot be taken.
+    const Vec2 returning = view.knife()->getPosition();
+    swipe({returning, {returning.x - 100, returning.y}});
+    play(1);
+    EXPECT_EQ(view.knife()->getPosition(), home);
+    EXPECT_EQ(piecesOf(view, kOnion).size(), 1u);
+}
+
+TEST_F(SlicingTest, TheTrailKeepsItsPointsCloseAndFadesAPointADrawnFrame) {
+    start();
+    play(0.1);
+    KxBlade* blade = KxBlade::bladeWithMaximumPoint(50);
+    blade->push({0, 0});
+    EXPECT_EQ(blade->vertexCount(), 0) << "one point builds nothing";
+    blade->push({35, 0});
+    ASSERT_EQ(blade->getPath().size(), 5u) << "int(35 / 10) + 1 points filled in";
+    EXPECT_FLOAT_EQ(blade->getPath()[0].x, 35);
+    EXPECT_FLOAT_EQ(blade->getPath()[3].x, 8.75f);
+    blade->push({44.9f, 0});
+    EXPECT_EQ(blade->getPath().size(), 6u);
+    blade->push({54.9f, 0});
+    EXPECT_EQ(blade->getPath().size(), 8u);
+    EXPECT_FLOAT_EQ(blade->getPath()[1].x, 49.9f);
+    for (int k = 1; k < 80; ++k) blade->push({54.9f + 30.0f * k, 0});
+    EXPECT_EQ(blade->getPath().size(), 50u);
+    EXPECT_EQ(blade->vertexCount(), 98);
+
+    // Dimmed, it takes no points and loses one a drawn frame; at two it empties without drawing.
+    blade->pop(45);
+    ASSERT_EQ(blade->getPath().size(), 5u);
+    blade->dim(true);
+    blade->push({0, 500});
+    const auto drawOnce = [&] {
+        engine::renderer().begin({.space = engine::kWindowSize});
+        blade->render(engine::renderer());
+        engine::renderer().end();
+    };
+    std::vector<std::size_t> lengths;
+    for (int frame = 0; frame < 3; ++frame) {
+        drawOnce();
+        lengths.push_back(blade->getPath().size());
+    }
+    EXPECT_THAT(lengths, testing::ElementsAre(4u, 3u, 0u));
+    blade->push({1, 1});
+    EXPECT_EQ(blade->getPath().size(), 1u) << "an emptied trail takes points again";
+}
+
+TEST_F(SlicingTest, TheTitleCardIgnoresTouchesAndBackAndGivesWayToTheBoard) {
+    engine::Scene* scene = CookingStartngSreen::createScene();
+    director().runWithScene(scene);
+    auto& intro = *dynamic_cast<CookingStartngSreen*>(scene->getChildren().front().get());
+    EXPECT_FLOAT_EQ(intro.getScaleX(), 1) << "the card is not squeezed";
+    EXPECT_FLOAT_EQ(intro.character()->getScaleX(), 0.53f);
+    EXPECT_FLOAT_EQ(intro.character()->getScaleY(), 0.67f);
+    EXPECT_EQ(intro.character()->file(), "Final.json");
+    EXPECT_NE(intro.character()->getCurrent(1), nullptr) << "she dances";
+
+    play(2.9);
+    const Vec2 ends[] = {{158, 543}, {223, 520}, {131, 320}, {287, 339},
+                         {906, 307}, {841, 391}, {844, 476}, {922, 593}};
+    for (int k = 0; k < CookingStartngSreen::kDecorations; ++k) {
+        const Vec2 at = intro.decorations()[static_cast<std::size_t>(k)]->getPosition();
+        EXPECT_NEAR(at.x, ends[k].x, 0.01f) << "decoration " << k + 1;
+        EXPECT_NEAR(at.y, ends[k].y, 0.01f) << "decoration " << k + 1;
+    }
+    tap({512, 384});
+    back();
+    play(1);
+    EXPECT_EQ(townsMade, 0);
+    EXPECT_THAT(effects(), testing::ElementsAre("HI I AM MIRNA COOKING IS MY HOBBY LET'S COK .mp3"));
+    play(2.5);
+    EXPECT_EQ(runningName(), "CookingStartngSreen");
+    play(0.2 + 0.4);
+    EXPECT_EQ(runningName(), "CookingView");
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace game
