@@ -58,6 +58,7 @@ TEST_F(MenusTest, AChosenLanguageRebuildsTheTitleAndIsStillInForceAfterARestart)
         ASSERT_TRUE(game.waitFor("store", {{"key", "MyMultiLanguageID"}, {"value", 2}}, 1));
         arrive(game, "MainScreen", 0.5);
         EXPECT_TRUE(game.find("Mainscreen_Title_2.png"));
+        EXPECT_THAT(game.events("missing"), testing::IsEmpty());
     }
     Playtest again(options);
     toTitle(again);
@@ -115,6 +116,8 @@ TEST_F(MenusTest, TheTownRemembersItsStreetAcrossALevelButNotAcrossTheTitle) {
     arrive(game, "MainScreen", 4.3);
     toTown(game);
     EXPECT_FLOAT_EQ(streetX(game), kHomeView);
+    // Every picture, rig and sound that the title, the town and the board name is there.
+    EXPECT_THAT(game.events("missing"), testing::IsEmpty());
 }
 
 TEST_F(MenusTest, TheTownLeadsHomeByItsButtonAndByBackWhichClosesThePopUpFirst) {
