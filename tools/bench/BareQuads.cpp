@@ -7,47 +7,11 @@
 #include <iostream>
 
 #include "engine/render/Image.h"
+#include "engine/render/Program.h"
 #include "engine/scene/Node.h"
 #include "tools/bench/Bench.h"
 
 namespace bench {
-namespace {
-
-enum Attribute : GLuint { kPosition, kUv, kColor };
-
-constexpr const char* kVertexShader = R"(
-    uniform vec4 view;
-    attribute vec2 position;
-    attribute vec2 uv;
-    attribute vec4 color;
-    varying vec2 texel;
-    varying vec4 tint;
-    void main() {
-        gl_Position = vec4(position * view.xy + view.zw, 0.0, 1.0);
-        texel = uv;
-        tint = color;
-    })";
-
-constexpr const char* kFragmentShader = R"(
-    #ifdef GL_FRAGMENT_PRECISION_HIGH
-    precision highp float;
-    #else
-    precision mediump float;
-    #endif
-    uniform sampler2D picture;
-    varying vec2 texel;
-    varying vec4 tint;
-    void main() { gl_FragColor = texture2D(picture, texel) * tint; })";
-
-void useVertices(std::span<const engine::Vertex> vertices) {
-    const engine::Vertex& first = vertices.front();
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(engine::Vertex), &first.position);
-    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(engine::Vertex), &first.uv);
-    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(engine::Vertex), &first.color);
-}
-
-}  // namespace
-
 std::unique_ptr<engine::Window> openWindow() {
     const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     std::string error;
@@ -83,19 +47,7 @@ std::vector<double> millisecondsPerFrame(int warmUp, int frames,
     return milliseconds;
 }
 
-BareQuads::BareQuads() : program_(glCreateProgram()) {
-    for (const auto& [kind, source] :
-         {std::pair{GL_VERTEX_SHADER, kVertexShader}, std::pair{GL_FRAGMENT_SHADER, kFragmentShader}}) {
-        const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program_, shader);
-        glDeleteShader(shader);
-    }
-    glBindAttribLocation(program_, kPosition, "position");
-    glBindAttribLocation(program_, kUv, "uv");
-    glBindAttribLocation(program_, kColor, "color");
-    glLinkProgram(program_);
+BareQuads::BareQuads() : program_(engine::makeTriangleProgram()) {
     view_ = glGetUniformLocation(program_, "view");
 }
 
@@ -112,18 +64,17 @@ void BareQuads::draw(int width, int height, unsigned opaqueTexture, std::span<co
     glUniform4f(view_, 2 / engine::kWindowSize.width, 2 / engine::kWindowSize.height, -1, -1);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    for (const GLuint attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
     if (!opaque.empty()) {
         glDisable(GL_BLEND);
         glBindTexture(GL_TEXTURE_2D, opaqueTexture);
-        useVertices(opaque);
+        engine::useVertices(opaque);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(opaque.size()));
     }
     if (!blended.empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glBindTexture(GL_TEXTURE_2D, blendedTexture);
-        useVertices(blended);
+        engine::useVertices(blended);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(blended.size()));
     }
 }
