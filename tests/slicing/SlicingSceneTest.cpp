@@ -3,6 +3,8 @@
 // where its knife first cuts, and the title card before it leads on by itself.
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "Classes/kit/SettingPanel.h"
 #include "Classes/slicing/Box2dHelper.h"
 #include "Classes/slicing/CookingStartngSreen.h"
@@ -151,6 +153,38 @@ TEST_F(SlicingTest, TheKnifeIsTakenOnlyAtRestAndOnlyWhereItLies) {
     play(1);
     EXPECT_EQ(view.knife()->getPosition(), home);
     EXPECT_EQ(piecesOf(view, kOnion).size(), 1u);
+}
+
+// Seeded random swipes across fresh boards, until each hands over: however the pieces lie, nothing aborts,
+// every piece stays inside the rim, and the crumbs go.
+TEST_F(SlicingTest, RandomSwipesOverManyBoardsNeverAbortAndKeepEveryPieceOnTheBoard) {
+    routes().cookingPlayarea = [] { return engine::make<engine::Scene>("Next"); };
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> acrossBoard(180, 900);
+    std::uniform_real_distribution<float> upBoard(100, 610);
+    int swipes = 0;
+    for (int board = 0; board < 12; ++board) {
+        globals.enableCut = 0;  // as the town leaves it
+        CookingView& view = start();
+        play(3.1);
+        while (!view.isCompleting() && swipes < 2000) {
+            swipe({kKnife, Vec2{acrossBoard(random), upBoard(random)} - CookingView::kCutFromFinger,
+                   Vec2{acrossBoard(random), upBoard(random)} - CookingView::kCutFromFinger});
+            ++swipes;
+            play(1.05);
+        }
+        play(0.5);
+        for (b2Body* body = view.world()->GetBodyList(); body; body = body->GetNext()) {
+            if (body->GetType() != b2_dynamicBody) continue;
+            const b2Vec2 centre = body->GetWorldCenter();
+            EXPECT_TRUE(
+                engine::Rect::between({170, 94}, {900, 622}).contains({centre.x * 32, centre.y * 32}));
+            EXPECT_GE(body->GetMass(), 0.2f) << "a crumb that stayed";
+        }
+        play(1.5);
+        EXPECT_EQ(runningName(), "Next");
+    }
+    EXPECT_GT(swipes, 250);
 }
 
 TEST_F(SlicingTest, TheTrailKeepsItsPointsCloseAndFadesAPointADrawnFrame) {
