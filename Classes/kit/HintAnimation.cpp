@@ -40,6 +40,22 @@ constexpr float kBlink1In = 0.5f;
 constexpr float kBlink1Hold = 0.5f;
 constexpr float kBlink1Out = 0.3f;
 constexpr float kBlink1Rest = 0.2f;
+// A hand sliding between two points fades in at the start and out at the end of each slide.
+constexpr float kSlideFade = 0.2f;
+// A tapping hand or arrow, and a node that asks to be touched.
+constexpr float kTapSmall = 0.8f;
+constexpr float kTapSeconds = 0.3f;
+constexpr float kScalingLarge = 1.1f;
+constexpr float kScalingSeconds = 0.5f;
+// The small ring.
+constexpr float kSmallRingLarge = 0.4f;
+constexpr float kSmallRingSmall = 0.1f;
+// The second layer's pointing hand and its pulsing hand.
+constexpr float kHopSeconds = 0.5f;
+constexpr float kHop = 5;
+constexpr float kPulse1Large = 0.8f;
+constexpr float kPulse1Small = 0.3f;
+enum HandOfLayer1 { kBlinkingHand, kPulsingHand, kPointingHand, kLyingHand };
 
 Vec2 bobStep(int direction) {
     switch (direction) {
@@ -63,11 +79,58 @@ ActionPtr scaleToWindow(float seconds, float factor) {
     return scaleTo(seconds, factor * POSX, factor * POSY);
 }
 
+// The hand waits at `from`, unseen, for the delay; each repetition then shows it sliding to `to` (and back,
+// `twoWay`) and fades it out. The count is unsigned: -1 slides for good.
+void slide(Sprite& hand, float wait, Vec2 from, Vec2 to, int times, float seconds, bool twoWay) {
+    hand.stopAllActions();
+    hand.setVisible(true);
+    hand.setOpacity(0);
+    hand.setPosition(from);
+    std::vector<ActionPtr> once = actionList(place(from), fadeIn(kSlideFade), moveTo(seconds, to));
+    if (twoWay) once.push_back(moveTo(seconds, from));
+    once.push_back(fadeOut(kSlideFade));
+    hand.runAction(
+        sequence(delay(wait), repeat(static_cast<std::uint32_t>(times), sequence(std::move(once)))));
+}
+
+// Shown after the delay, then shrinking and growing between two sizes for good.
+void pulseAfter(Sprite& sprite, float wait, float large, float small, float seconds) {
+    sprite.setOpacity(0);
+    sprite.setVisible(true);
+    sprite.runAction(
+        sequence(delay(wait), fadeIn(0), scaleTo(0, large * UniformScale),
+                 forever(scaleTo(seconds, small * UniformScale), scaleTo(seconds, large * UniformScale))));
+}
+
+void showTap(Sprite& sprite, Vec2 position, float rotation, float wait) {
+    sprite.stopAllActions();
+    sprite.setRotation(rotation);
+    sprite.setPosition(position);
+    pulseAfter(sprite, wait, 1, kTapSmall, kTapSeconds);
+}
+
+void park(Sprite& sprite, Vec2 where) {
+    sprite.stopAllActions();
+    sprite.setPosition(where);
+    sprite.setOpacity(0);
+}
+
+template <typename HintLayer>
+Scene* sceneOf() {
+    auto* scene = make<Scene>();
+    if (HintLayer* layer = HintLayer::create()) scene->addChild(layer);
+    return scene;
+}
+
 }  // namespace
 
 HintAnimation* HintAnimation::create() {
     auto* layer = make<HintAnimation>();
     return layer->init() ? layer : nullptr;
+}
+
+Scene* HintAnimation::scene() {
+    return sceneOf<HintAnimation>();
 }
 
 bool HintAnimation::init() {
@@ -105,6 +168,59 @@ void HintAnimation::BlinkHint(Vec2 position, float delay, int times) {
         engine::delay(delay), scaleToWindow(0, 1),
         repeat(static_cast<std::uint32_t>(times), sequence(fadeIn(kBlinkIn), engine::delay(kBlinkHold),
                                                            fadeOut(kBlinkOut), engine::delay(kBlinkRest)))));
+}
+
+void HintAnimation::BlinkHint(Vec2 position, int times) {
+    hand_->stopAllActions();
+    hand_->setScale(POSX, POSY);
+    hand_->setRotation(kHintRotation);
+    hand_->setVisible(true);
+    hand_->setPosition(position);
+    hand_->runAction(
+        repeat(static_cast<std::uint32_t>(times), sequence(fadeIn(kBlinkIn), engine::delay(kBlinkHold),
+                                                           fadeOut(kBlinkOut), engine::delay(kBlinkRest))));
+}
+
+void HintAnimation::OneWayHintAnimation(float delay, float fromX, float fromY, float toX, float toY,
+                                        int times, float seconds) {
+    hand_->setScale(UniformScale);
+    slide(*hand_, delay, {fromX, fromY}, {toX, toY}, times, seconds, false);
+}
+
+void HintAnimation::TwoWayHintAnimation(float delay, float fromX, float fromY, float toX, float toY,
+                                        int times, float seconds) {
+    hand_->setScale(UniformScale);
+    slide(*hand_, delay, {fromX, fromY}, {toX, toY}, times, seconds, true);
+}
+
+void HintAnimation::ShowTapHintHand(Vec2 position, float rotation, float delay) {
+    showTap(*secondHand_, position, rotation, delay);
+}
+
+void HintAnimation::ShowTapHintArrow(Vec2 position, float rotation, float delay) {
+    showTap(*arrow_, position, rotation, delay);
+}
+
+void HintAnimation::RoundHint_small(Vec2 position, float delay) {
+    ring_->stopAllActions();
+    ring_->setLocalZOrder(kRingOnTop);
+    ring_->setRotation(kHintRotation);
+    ring_->setVisible(true);
+    ring_->setPosition(position);
+    pulseAfter(*ring_, delay, kSmallRingLarge, kSmallRingSmall, kRingSeconds);
+}
+
+void HintAnimation::setScalingEffect(Node* node) {
+    node->stopActionByTag(kScalingTag);
+    node->setScale(UniformScale);
+    node->runAction(forever(scaleTo(kScalingSeconds, kScalingLarge * UniformScale),
+                            scaleTo(kScalingSeconds, UniformScale)),
+                    kScalingTag);
+}
+
+void HintAnimation::StopScalingEffect(Node* node) {
+    node->stopActionByTag(kScalingTag);
+    node->setScale(UniformScale);
 }
 
 void HintAnimation::HideHint() {
@@ -180,6 +296,10 @@ HintAnimation1* HintAnimation1::create() {
     return layer->init() ? layer : nullptr;
 }
 
+Scene* HintAnimation1::scene() {
+    return sceneOf<HintAnimation1>();
+}
+
 bool HintAnimation1::init() {
     constexpr float kScales[] = {1, 0.5f, 0.6f, 0.6f};
     constexpr float kRotations[] = {0, 0, 30, -90};
@@ -206,11 +326,69 @@ void HintAnimation1::BlinkHint(Vec2 position, float delay) {
                             engine::delay(kBlink1Rest)));
 }
 
-void HintAnimation1::HideHint() {
-    Sprite* hand = hands_[0];
+void HintAnimation1::BlinkHint(Vec2 position) {
+    Sprite* hand = hands_[kBlinkingHand];
     hand->stopAllActions();
-    hand->setPosition(HintAnimation::kHandParked);
+    hand->setScale(POSX, POSY);
+    hand->setRotation(kHintRotation);
+    hand->setVisible(true);
+    hand->setPosition(position);
+    hand->runAction(forever(fadeIn(kBlink1In), engine::delay(kBlink1Hold), fadeOut(kBlink1Out),
+                            engine::delay(kBlink1Rest)));
+}
+
+void HintAnimation1::HideHint() {
+    park(*hands_[kBlinkingHand], HintAnimation::kHandParked);
+}
+
+void HintAnimation1::Arrow_hint(Vec2 position, float rotation, float delay) {
+    Sprite* hand = hands_[kPointingHand];
+    hand->stopAllActions();
     hand->setOpacity(0);
+    hand->setFlippedX(false);
+    hand->setRotation(rotation);
+    hand->setPosition(position);
+    hand->runAction(sequence(engine::delay(delay), fadeIn(0), forever(jumpBy(kHopSeconds, {0, 0}, kHop, 1))));
+}
+
+void HintAnimation1::Arrow_hint1(Vec2 position, float rotation, float delay) {
+    Arrow_hint1(position, rotation, delay, 0, 0);
+}
+
+void HintAnimation1::Arrow_hint1(Vec2 position, float rotation, float delay, float shiftX, float shiftY) {
+    Arrow_hint({position.x + shiftX, position.y + shiftY}, rotation, delay);
+    hands_[kPointingHand]->setFlippedX(true);
+}
+
+void HintAnimation1::Hide_Arrow_hint() {
+    for (int index : {kPointingHand, kLyingHand}) park(*hands_[index], HintAnimation::kHandParked);
+}
+
+void HintAnimation1::OneWayHintAnimation1(float delay, float fromX, float fromY, float toX, float toY,
+                                          int times, float seconds) {
+    slide(*hands_[kBlinkingHand], delay, {fromX, fromY}, {toX, toY}, times, seconds, false);
+}
+
+void HintAnimation1::OneWayHintAnimation1Arrow(float delay, float fromX, float fromY, float toX, float toY,
+                                               int times, float seconds) {
+    slide(*hands_[kLyingHand], delay, {fromX, fromY}, {toX, toY}, times, seconds, false);
+}
+
+void HintAnimation1::TwoWayHintAnimation1(float delay, float fromX, float fromY, float toX, float toY,
+                                          int times, float seconds) {
+    slide(*hands_[kBlinkingHand], delay, {fromX, fromY}, {toX, toY}, times, seconds, true);
+}
+
+void HintAnimation1::RoundHint(Vec2 position, float delay) {
+    Sprite* hand = hands_[kPulsingHand];
+    hand->stopAllActions();
+    hand->setVisible(true);
+    hand->setPosition(position);
+    pulseAfter(*hand, delay, kPulse1Large, kPulse1Small, kRingSeconds);
+}
+
+void HintAnimation1::HideRoundHint() {
+    park(*hands_[kPulsingHand], HintAnimation::kHandParked);
 }
 
 }  // namespace game

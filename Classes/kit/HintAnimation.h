@@ -8,8 +8,10 @@
 #include "engine/scene/Layer.h"
 
 namespace engine {
+class Node;
+class Scene;
 class Sprite;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -20,13 +22,29 @@ public:
     static constexpr const char* kArrowPicture = "ArrowIndication2.png";
 
     static HintAnimation* create();
+    // A scene that holds one hint layer, to try the hints out on their own.
+    static engine::Scene* scene();
     bool init();
 
     // After `delay`, the hand blinks at `position` `times` times, 1.2 s a blink; -1 blinks for good.
     void BlinkHint(engine::Vec2 position, float delay, int times);
+    // The same from now on.
+    void BlinkHint(engine::Vec2 position, int times);
     void HideHint();
+    // After `delay`, the hand slides from one point to the other in `seconds`, `times` times (-1: for
+    // good); one way it fades in at the start and out at the end, two ways it comes back before it fades.
+    void OneWayHintAnimation(float delay, float fromX, float fromY, float toX, float toY, int times,
+                             float seconds);
+    void TwoWayHintAnimation(float delay, float fromX, float fromY, float toX, float toY, int times,
+                             float seconds);
+    // After `delay`, the second hand or the arrow, turned by `rotation`, taps at `position`: it shrinks to
+    // 0.8 of its size and grows back, for good. HideHint parks both.
+    void ShowTapHintHand(engine::Vec2 position, float rotation, float delay);
+    void ShowTapHintArrow(engine::Vec2 position, float rotation, float delay);
     // After `delay`, the ring pulses at `position` between 0.45 and 0.3 of its size.
     void RoundHint(engine::Vec2 position, float delay);
+    // The same small, between 0.4 and 0.1 of its size, for a little target.
+    void RoundHint_small(engine::Vec2 position, float delay);
     void HideRoundHint();
     // After `delay`, the arrow turned by `rotation` bobs from `position` 15 units the way `direction` says
     // (0 down, 1 up, 2 right, 3 left, 4 to 7 the diagonals) and back, every second.
@@ -36,7 +54,14 @@ public:
     void Show_DoubleRoundHint(engine::Vec2 position, float delay);
     void Hide_DoubleRoundHint();
 
+    // Any node of the scene grows to 1.1 of the window's scale and back, for good; the stop leaves it at
+    // the window's scale. Other actions of the node run on.
+    static constexpr int kScalingTag = 0x5CA1;
+    static void setScalingEffect(engine::Node* node);
+    static void StopScalingEffect(engine::Node* node);
+
     engine::Sprite* hand() const { return hand_; }
+    engine::Sprite* secondHand() const { return secondHand_; }
     engine::Sprite* ring() const { return ring_; }
     engine::Sprite* arrow() const { return arrow_; }
     engine::Sprite* doubleRing(int which) const { return which == 0 ? doubleA_ : doubleB_; }
@@ -62,11 +87,34 @@ private:
 class HintAnimation1 : public engine::Layer {
 public:
     static HintAnimation1* create();
+    // A scene that holds one hint layer, to try the hints out on their own.
+    static engine::Scene* scene();
     bool init();
 
     // The hand blinks from now on, 1.5 s a blink, but shows only once `delay` has passed.
     void BlinkHint(engine::Vec2 position, float delay);
+    // The hand blinks from now on, shown at once.
+    void BlinkHint(engine::Vec2 position);
     void HideHint();
+
+    // After `delay` the pointing hand shows at `position`, turned by `rotation`, and hops 5 units every
+    // 0.5 s; Arrow_hint1 shows it mirrored, pointing the other way, and may shift it by (shiftX, shiftY).
+    void Arrow_hint(engine::Vec2 position, float rotation, float delay);
+    void Arrow_hint1(engine::Vec2 position, float rotation, float delay);
+    void Arrow_hint1(engine::Vec2 position, float rotation, float delay, float shiftX, float shiftY);
+    // Parks both pointing hands.
+    void Hide_Arrow_hint();
+    // After `delay`, a hand slides from one point to the other in `seconds`, `times` times (-1: for good):
+    // the large hand one way or there and back, the pointing hand that lies on its side one way.
+    void OneWayHintAnimation1(float delay, float fromX, float fromY, float toX, float toY, int times,
+                              float seconds);
+    void OneWayHintAnimation1Arrow(float delay, float fromX, float fromY, float toX, float toY, int times,
+                                   float seconds);
+    void TwoWayHintAnimation1(float delay, float fromX, float fromY, float toX, float toY, int times,
+                              float seconds);
+    // After `delay`, the small hand pulses at `position` between 0.8 and 0.3 of its size.
+    void RoundHint(engine::Vec2 position, float delay);
+    void HideRoundHint();
 
     engine::Sprite* hand(int index = 0) const { return hands_[index]; }
 

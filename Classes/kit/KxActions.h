@@ -17,13 +17,15 @@ class SkeletonNode;
 
 namespace game {
 
+// Each step is whole once constructed: its constructor does what an init would, so no step stands half made.
+
 // Sounds the effect when the step begins and stops it when the step's time is up. A shorter sound just ends.
 // Removed before its time (its node's actions stopped, or the node gone), it lets the sound play on: the
 // engine stops a step only when it finishes.
 class KxSoundAction : public engine::Action {
 public:
     KxSoundAction(std::string file, float seconds, int loop)
-        : Action(seconds), file_(std::move(file)), loop_(loop) {}
+        : Action(seconds), file_(std::move(file)), loop_(loop), seconds_(seconds) {}
 
     static std::unique_ptr<KxSoundAction> create(std::string file, float seconds, int loop) {
         return std::make_unique<KxSoundAction>(std::move(file), seconds, loop);
@@ -34,6 +36,11 @@ public:
     engine::EffectId getID() const { return id_; }
     int getIDD() const { return loop_; }
 
+    // A fresh step with the same sound, time and loop flag, not yet begun. A sound played forwards or
+    // backwards is the same step.
+    std::unique_ptr<KxSoundAction> clone() const { return create(file_, seconds_, loop_); }
+    std::unique_ptr<KxSoundAction> reverse() const { return clone(); }
+
 private:
     void start() override;
     void stop() override;
@@ -41,6 +48,7 @@ private:
     std::string file_;
     engine::EffectId id_ = engine::kNoEffect;
     int loop_ = 0;
+    float seconds_;
 };
 
 // A value set on the node at the moment the step is reached, in no time.
@@ -81,6 +89,8 @@ public:
     }
 
     const std::string& getFileName() const { return file_; }
+    // A fresh step with the same picture and time.
+    std::unique_ptr<KxImageChange> clone() const { return create(file_, delay_); }
 
 private:
     void start() override;

@@ -6,6 +6,10 @@
 
 namespace game {
 
+KxSkeletonSprite* KxSkeletonSprite::create() {
+    return engine::make<KxSkeletonSprite>();
+}
+
 KxSkeletonSprite* KxSkeletonSprite::create(const char* file, engine::SkeletonNode* skeleton) {
     auto* sprite = engine::make<KxSkeletonSprite>(skeleton);
     return sprite->initWithFile(file, nullptr) ? skeleton->addChild(sprite, 0) : nullptr;
@@ -36,7 +40,7 @@ void KxSkeletonSprite::AttachBone(const std::string& bone, float offsetX, float 
 
 void KxSkeletonSprite::AttachBone(const std::string& bone, float offsetX, float offsetY, float offsetScaleX,
                                   float offsetScaleY, float offsetRotation) {
-    bone_ = skeleton_->findBone(bone);
+    bone_ = skeleton_ ? skeleton_->findBone(bone) : nullptr;
     if (!bone_) {
         engine::reportMissing(bone, "Argument must be non-NULL, Can not find Bone");
         return;
@@ -46,6 +50,13 @@ void KxSkeletonSprite::AttachBone(const std::string& bone, float offsetX, float 
     offsetScaleX_ = offsetScaleX;
     offsetScaleY_ = offsetScaleY;
     offsetRotation_ = offsetRotation;
+}
+
+void KxSkeletonSprite::ExcludedAnimationInList(const std::string& animation) {
+    if (!skeleton_ || !skeleton_->data().findAnimation(animation)) {
+        engine::reportMissing(animation, "Invalid Animation Name");
+    }
+    excluded_.push_back(animation);
 }
 
 void KxSkeletonSprite::update(float /*seconds*/) {

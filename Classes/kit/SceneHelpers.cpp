@@ -86,6 +86,13 @@ void HideSlotSubStr(engine::SkeletonNode* skeleton, const std::string& part) {
     skeleton->setAlphaOfSlotsContaining(part, 0);
 }
 
+void PrintAllAnimation(const engine::SkeletonNode* skeleton) {
+    for (const engine::Animation& animation : skeleton->data().animations) {
+        engine::logDebug("{}: animation \"{}\", {:.2f} s", skeleton->file(), animation.name,
+                         animation.length);
+    }
+}
+
 void TapSound() {
     playSound("Other button.mp3");
 }

@@ -44,6 +44,9 @@ void ShowSlot(engine::SkeletonNode* skeleton, const std::string& slotName);
 // Hides every slot whose name holds `part`, as a clothing category's.
 void HideSlotSubStr(engine::SkeletonNode* skeleton, const std::string& part);
 
+// Writes the names of the skeleton's animations to the debug log, for whoever builds a scene with it.
+void PrintAllAnimation(const engine::SkeletonNode* skeleton);
+
 void TapSound();
 void PutSound();
 

@@ -131,5 +131,24 @@ TEST_F(BurstsAndActionsTest, SettingAnAnimationStartsFromTheSetupPose) {
     EXPECT_EQ(skeleton->getCurrent(1)->name, "hide") << "queued after the loop of swing";
 }
 
+TEST_F(BurstsAndActionsTest, ACopiedStepDoesWhatItsOriginalDoes) {
+    const auto original = KxSoundAction::create("put sound.mp3", 0.55f, 1);
+    engine::Node* node = scene->addChild(engine::make<engine::Node>());
+    for (bool reversed : {false, true}) {
+        node->runAction(reversed ? original->reverse() : original->clone());
+        play(0.3);
+        EXPECT_THAT(sounds->loopingEffects(), ElementsAre("put sound.mp3"));
+        play(0.3);
+        EXPECT_THAT(sounds->loopingEffects(), IsEmpty()) << "stopped after the original's 0.55 s";
+    }
+
+    engine::Sprite* bottle = scene->addChild(engine::Sprite::create("Setting_1.png"));
+    bottle->runAction(KxImageChange::create("Setting_6.png", 0.5f)->clone());
+    play(0.4);
+    EXPECT_EQ(bottle->file(), "Setting_1.png");
+    play(0.2);
+    EXPECT_EQ(bottle->file(), "Setting_6.png");
+}
+
 }  // namespace
 }  // namespace game

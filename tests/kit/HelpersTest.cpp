@@ -218,5 +218,36 @@ TEST_F(HelpersTest, ABoneRiderFollowsItsBoneWithOffsetsAndKeepsItsOwnScaleAndTur
     EXPECT_EQ(KxSkeletonSprite::create("no such picture.png", rig), nullptr);
 }
 
+TEST_F(HelpersTest, ABoneRidersOffsetsAddToItsBoneAndARiderWithoutSkeletonRidesNothing) {
+    engine::SkeletonNode* rig = layer->addChild(makeRig());
+    KxSkeletonSprite* drop = KxSkeletonSprite::create("Setting_1.png", rig);
+    drop->AttachBone("hair2", 10, 20, 0.5f, -0.25f, 30);
+    play(1.0 / 60);
+    EXPECT_EQ(drop->getPosition(), (Vec2{310, 420}));
+    EXPECT_FLOAT_EQ(drop->getScaleX(), 1.5f);
+    EXPECT_FLOAT_EQ(drop->getScaleY(), 0.75f);
+    EXPECT_FLOAT_EQ(drop->getRotation(), 30);
+    drop->SetOffsetRotation(-15);
+    drop->SetOffsetScaleX(0);
+    drop->SetOffsetPosition(0, 0);
+    play(1.0 / 60);
+    EXPECT_FLOAT_EQ(drop->getRotation(), -15);
+    EXPECT_FLOAT_EQ(drop->getScaleX(), 1);
+    EXPECT_EQ(drop->getPosition(), (Vec2{300, 400}));
+
+    drop->ExcludedAnimationInList("swing");
+    drop->ExcludedAnimationInList("no such animation");
+    EXPECT_THAT(missing, ElementsAre("no such animation"));
+    EXPECT_THAT(drop->excludedAnimations(), ElementsAre("swing", "no such animation"));
+
+    KxSkeletonSprite* bare = layer->addChild(KxSkeletonSprite::create());
+    bare->setPosition({7, 7});
+    bare->AttachBone("hair2", 1, 1);
+    play(1.0 / 60);
+    EXPECT_EQ(bare->GetBone(), nullptr);
+    EXPECT_EQ(bare->getPosition(), (Vec2{7, 7}));
+    EXPECT_THAT(missing, Contains("hair2"));
+}
+
 }  // namespace
 }  // namespace game

@@ -1,7 +1,10 @@
 // Both hint layers: what shows when, where hidden hints go, and how a hint shown again restarts.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "Classes/kit/HintAnimation.h"
+#include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "tests/kit/KitFixture.h"
 
@@ -134,6 +137,141 @@ TEST_F(HintTest, TheSmallLayersHandBlinksFromTheCallButShowsOnlyAfterItsDelay) {
     hints1->HideHint();
     EXPECT_FALSE(seen(hints1->hand()));
     EXPECT_TRUE(parked(hints1->hand()));
+}
+
+TEST_F(HintTest, AHandSlidesOneWayOrThereAndBackForItsCountAfterItsDelay) {
+    using Slide = std::function<void(float, float, float, float, float, int, float)>;
+    struct Case {
+        const char* name;
+        Slide slide;
+        engine::Sprite* hand;
+        bool twoWay;
+    };
+    const Case cases[] = {
+        {"one way", std::bind_front(&HintAnimation::OneWayHintAnimation, hints), hints->hand(), false},
+        {"two ways", std::bind_front(&HintAnimation::TwoWayHintAnimation, hints), hints->hand(), true},
+        {"small layer, one way", std::bind_front(&HintAnimation1::OneWayHintAnimation1, hints1),
+         hints1->hand(), false},
+        {"small layer, two ways", std::bind_front(&HintAnimation1::TwoWayHintAnimation1, hints1),
+         hints1->hand(), true},
+        {"lying hand", std::bind_front(&HintAnimation1::OneWayHintAnimation1Arrow, hints1), hints1->hand(3),
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A slide: 0.2 s fading in, 1 s to the far point (and 1 s back), 0.2 s fading out.
+        const double slide = c.twoWay ? 2.4 : 1.4;
+        c.slide(0.5f, 100, 100, 300, 100, 2, 1);
+        play(0.45);
+        EXPECT_FALSE(seen(c.hand));
+        play(0.25 + 0.5);
+        EXPECT_TRUE(seen(c.hand));
+        EXPECT_NEAR(c.hand->getPosition().x, 200, 4) << "half-way out";
+        play(slide - 0.7 - 0.05);
+        EXPECT_EQ(c.hand->getPosition(), (c.twoWay ? Vec2{100, 100} : Vec2{300, 100}));
+        play(0.75);
+        EXPECT_TRUE(seen(c.hand)) << "the second slide";
+        EXPECT_NEAR(c.hand->getPosition().x, 200, 4);
+        play(slide - 0.6);
+        EXPECT_FALSE(seen(c.hand));
+        EXPECT_FALSE(c.hand->isRunningAction()) << "two slides and no more";
+    }
+}
+
+TEST_F(HintTest, TappingAndPulsingHintsShowAfterTheirDelayBetweenTheirSizesUntilParked) {
+    struct Case {
+        const char* name;
+        std::function<void(Vec2, float)> show;
+        std::function<void()> hide;
+        engine::Sprite* sprite;
+        float large;
+        float small;
+    };
+    const Case cases[] = {
+        {"tapping hand", [&](Vec2 p, float d) { hints->ShowTapHintHand(p, 20, d); },
+         [&] { hints->HideHint(); }, hints->secondHand(), 1, 0.8f},
+        {"tapping arrow", [&](Vec2 p, float d) { hints->ShowTapHintArrow(p, 20, d); },
+         [&] { hints->HideArrowHint(); }, hints->arrow(), 1, 0.8f},
+        {"small ring", [&](Vec2 p, float d) { hints->RoundHint_small(p, d); },
+         [&] { hints->HideRoundHint(); }, hints->ring(), 0.4f, 0.1f},
+        {"small layer's ring", [&](Vec2 p, float d) { hints1->RoundHint(p, d); },
+         [&] { hints1->HideRoundHint(); }, hints1->hand(1), 0.8f, 0.3f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show({450, 350}, 0.5f);
+        play(0.45);
+        EXPECT_FALSE(seen(c.sprite));
+        play(0.1);
+        EXPECT_TRUE(seen(c.sprite));
+        EXPECT_EQ(c.sprite->getPosition(), (Vec2{450, 350}));
+        float smallest = 10;
+        float largest = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            play(1.0 / 60);
+            smallest = std::min(smallest, c.sprite->getScaleX());
+            largest = std::max(largest, c.sprite->getScaleX());
+        }
+        EXPECT_NEAR(smallest, c.small, 0.01);
+        EXPECT_NEAR(largest, c.large, 0.01);
+
+        c.hide();
+        EXPECT_TRUE(parked(c.sprite));
+        EXPECT_FALSE(c.sprite->isRunningAction());
+    }
+    EXPECT_EQ(hints->secondHand()->getRotation(), 20);
+}
+
+TEST_F(HintTest, WithoutADelayTheHandsBlinkAtOnce) {
+    hints->BlinkHint({200, 300}, 2);
+    hints1->BlinkHint({600, 300});
+    play(0.3);
+    EXPECT_TRUE(seen(hints->hand()));
+    EXPECT_TRUE(seen(hints1->hand()));
+    play(2.2);
+    EXPECT_FALSE(hints->hand()->isRunningAction()) << "two blinks of 1.2 s";
+    EXPECT_TRUE(hints1->hand()->isRunningAction()) << "blinks for good";
+}
+
+TEST_F(HintTest, ThePointingHandHopsInPlaceAfterItsDelayUntilParked) {
+    hints1->Arrow_hint({400, 300}, 45, 0.5f);
+    play(0.45);
+    EXPECT_FALSE(seen(hints1->hand(2)));
+    play(0.3);
+    EXPECT_TRUE(seen(hints1->hand(2)));
+    EXPECT_EQ(hints1->hand(2)->getRotation(), 45);
+    EXPECT_GT(hints1->hand(2)->getPosition().y, 302) << "in the air";
+    EXPECT_LE(hints1->hand(2)->getPosition().y, 305.01);
+    play(0.25);
+    EXPECT_NEAR(hints1->hand(2)->getPosition().y, 300, 0.01) << "down again every 0.5 s";
+
+    hints1->Arrow_hint1({400, 300}, 45, 0.5f, 10, -10);
+    play(1);
+    EXPECT_NEAR(hints1->hand(2)->getPosition().x, 410, 0.01);
+    EXPECT_NEAR(hints1->hand(2)->getPosition().y, 290, 0.01);
+
+    hints1->Hide_Arrow_hint();
+    EXPECT_FALSE(seen(hints1->hand(2)));
+    EXPECT_TRUE(parked(hints1->hand(2)));
+    EXPECT_TRUE(parked(hints1->hand(3)));
+}
+
+TEST_F(HintTest, ANodeThatAsksToBeTouchedGrowsByATenthAndStopsAtItsSizeWithItsOtherActions) {
+    engine::Sprite* button = scene->addChild(engine::Sprite::create("Setting_1.png"));
+    button->runAction(engine::moveBy(5, {100, 0}));
+    HintAnimation::setScalingEffect(button);
+    HintAnimation::setScalingEffect(button);
+    EXPECT_EQ(button->getNumberOfRunningActions(), 2) << "asked twice, it pulses once";
+    float largest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        play(1.0 / 60);
+        largest = std::max(largest, button->getScaleX());
+    }
+    EXPECT_NEAR(largest, 1.1, 0.01);
+    HintAnimation::StopScalingEffect(button);
+    play(0.5);
+    EXPECT_EQ(button->getScaleX(), 1);
+    EXPECT_TRUE(button->isRunningAction()) << "its move goes on";
 }
 
 }  // namespace
