@@ -31,7 +31,8 @@ Routes& routes();
 // Puts back the game's own table.
 void resetRoutes();
 
-// The scene of a route, or a named empty scene, reported, where no factory has been given.
+// The scene of a route. Where no factory has been given it is reported, and the town stands in (or, for the
+// town itself, an empty scene of its name), so that a child is never left on an empty screen.
 engine::Scene* townScene();
 engine::Scene* levelScene(int runningPhase);
 engine::Scene* rewardBoardScene();

@@ -89,6 +89,18 @@ TEST_F(SettingPanelTest, NextOpensTheFollowingLevel) {
     EXPECT_EQ(runningName(), "Level");
 }
 
+TEST_F(SettingPanelTest, NextToALevelThatCannotBeHadLeadsToTheTown) {
+    globals.RunningPhase = 5;
+    routes().levels[6] = nullptr;
+    SettingPanel& panel = start();
+    panel.autoOpenSettingPanel();
+    play(0.6);
+    tap(centreOf(panel.item(SettingPanel::kNext)));
+    play(1.5);
+    EXPECT_EQ(runningName(), "Town");
+    EXPECT_THAT(missing, testing::Contains("RunningPhase 6"));
+}
+
 TEST_F(SettingPanelTest, TheGearUnfoldsTheSwitchesAndFoldsThemBackDisabled) {
     globals.isMainScreen = true;
     SettingPanel& panel = start();
