@@ -48,6 +48,8 @@ public:
     void clearTracks();
     // Null on a free track.
     const Animation* getCurrent(int track = 0) const { return animator_.current(track); }
+    // How many animations wait behind the current one on the track.
+    int getQueuedCount(int track = 0) const { return animator_.queuedCount(track); }
     // 2 plays the animations twice as fast.
     float getTimeScale() const { return timeScale_; }
     void setTimeScale(float scale) { timeScale_ = scale; }
