@@ -1,0 +1,123 @@
+// The bath level's first scene: Tavinka sits in a tub of rippling water, and the child leads her through six
+// steps, each with its own tool: bubble bath from a bottle, six soap bubbles to pop, the shower on her hair,
+// shampoo into a hand, the foam rubbed over her hair, and the shower again to rinse it. Each step adds to the
+// bar, 45 in all, and the drying room follows.
+//
+// The scene keeps no step number: which step runs follows from where the tools are and from the opacity
+// markers of its probes and spots, as the table at the top of BathView.cpp sets them out.
+#pragma once
+
+#include <array>
+
+#include "Classes/bath/BathShared.h"
+#include "Classes/kit/SceneFrame.h"
+#include "engine/audio/AudioOutput.h"
+
+namespace engine {
+class ParticleSystem;
+class SkeletonNode;
+class Sprite;
+}  // namespace engine
+
+namespace game {
+
+class KxSkeletonSprite;
+
+class BathView : public SceneFrame<BathView> {
+public:
+    static constexpr SceneValues kValues{.name = "BathView",
+                                         .tapSound = "tap button.mp3",
+                                         .startVocal = "HELLO I AM TAVINKA I WANNA TAKE BATH.mp3",
+                                         .startVocalDelay = 1.0f,
+                                         .levelupGuard = LevelupGuard::kAll,
+                                         .inputLock = InputLock::forSeconds(4.5f),
+                                         .emptiesTextureCache = true,
+                                         .updatesEachFrame = true,
+                                         .wideLayerScale = 0.8f,
+                                         .wideBackgroundScale = 1.3f};
+
+    static constexpr int kBubbles = 6;
+    static constexpr int kTubBubbles = 9;
+    static constexpr int kWetSpots = 7;
+    static constexpr int kFoamSpots = 32;
+
+    // A tool's state: idle, held by the finger, or its step is done.
+    enum ToolState { kIdle = 0, kHeld = 1, kDone = 5 };
+
+    void Create_PlayArea();
+    void View_complete();
+
+    // For tests that look closer than the screen shows.
+    int poppedCount() const { return popped_; }
+    int wetCount() const { return wetCount_; }
+    int foamCount() const { return foamCount_; }
+    int rinseCount() const { return rinseCount_; }
+
+private:
+    void build() override;
+    bool onTouchesBegan(const engine::Touch& touch) override;
+    void onTouchesMoved(const engine::Touch& touch) override;
+    void onTouchesEnded(const engine::Touch& touch) override;
+    void update(float seconds) override;
+
+    void addBubbles();
+    void addBottle();
+    void addShower();
+    void addHairDrops();
+    void addShampoo();
+
+    bool takeTool(engine::Sprite* tool, int& state);
+    void popBubble(engine::Sprite* bubble);
+    void moveShower();
+    void pourShampoo();
+    void rubFoam();
+    void pourBubbleBath();
+    void wetHair();
+    void rinseFoam();
+
+    void bubbleBathDone();
+    void bubblesDone();
+    void hairWet();
+    void shampooPoured();
+    void foamDone();
+    void rinsed();
+    void sendBubblesDrifting();
+
+    engine::Sprite* tub_ = nullptr;
+    engine::Sprite* water_ = nullptr;
+    engine::SkeletonNode* girl_ = nullptr;
+    engine::Vec2 toolHome_;
+    engine::Sprite* arrow_ = nullptr;
+    std::array<engine::Sprite*, kBubbles> bubbles_{};
+    engine::Sprite* bottle_ = nullptr;
+    engine::Sprite* dropProbe_ = nullptr;
+    std::array<engine::Sprite*, kTubBubbles> tubBubbles_{};
+    engine::Sprite* shower_ = nullptr;
+    engine::ParticleSystem* showerSpray_ = nullptr;
+    engine::Sprite* sprayProbe_ = nullptr;
+    std::array<KxSkeletonSprite*, kWetSpots> hairDrops_{};
+    std::array<engine::Sprite*, kWetSpots> wetSpots_{};
+    engine::Sprite* shampooBottle_ = nullptr;
+    engine::Sprite* hand_ = nullptr;
+    engine::Sprite* cream_ = nullptr;
+    std::array<engine::Sprite*, kFoamSpots> foamSpots_{};
+    int popped_ = 0;
+    int bottleState_ = kIdle;
+    int showerState_ = kIdle;
+    int wetCount_ = 0;
+    int shampooState_ = kIdle;
+    int handState_ = kIdle;
+    int foamCount_ = 0;
+    int rinseCount_ = 0;
+    engine::EffectId showerSound_ = engine::kNoEffect;
+    engine::EffectId rubSound_ = engine::kNoEffect;
+    bool rinseVoiceSaid_ = false;
+    bool shampooVoiceSaid_ = false;
+    bool bubbleBathVoiceSaid_ = false;
+    engine::EffectId pourSound_ = engine::kNoEffect;
+    engine::ParticleSystem* handSpray_ = nullptr;
+    bath::Eyes eyes_;
+    engine::Sprite* background_ = nullptr;
+};
+
+}  // namespace game
