@@ -165,16 +165,17 @@ TEST_F(SlicingTest, RandomSwipesOverManyBoardsNeverAbortAndKeepEveryPieceOnTheBo
     int swipes = 0;
     for (int board = 0; board < 12; ++board) {
         globals.enableCut = 0;  // as the town leaves it
-        CookingView& view = start();
+        // Held, so that the board can be looked at after it has handed over.
+        const engine::Ref<CookingView> view(&start());
         play(3.1);
-        while (!view.isCompleting() && swipes < 2000) {
+        while (!view->isCompleting() && swipes < 2000) {
             swipe({kKnife, Vec2{acrossBoard(random), upBoard(random)} - CookingView::kCutFromFinger,
                    Vec2{acrossBoard(random), upBoard(random)} - CookingView::kCutFromFinger});
             ++swipes;
             play(1.05);
         }
         play(0.5);
-        for (b2Body* body = view.world()->GetBodyList(); body; body = body->GetNext()) {
+        for (b2Body* body = view->world()->GetBodyList(); body; body = body->GetNext()) {
             if (body->GetType() != b2_dynamicBody) continue;
             const b2Vec2 centre = body->GetWorldCenter();
             EXPECT_TRUE(
