@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Classes/slicing/Box2dHelper.h"
+#include "Classes/slicing/TextureHelper.h"
 #include "engine/render/TextureCache.h"
 
 namespace game {
@@ -118,6 +120,36 @@ bool Wood::initWithFile(b2World* world, engine::Vec2 position, float rotation, c
 
     b2Body* body = createBody(world, origin, rotation, box, kDensity, kFriction, kRestitution);
     body->GetUserData().pointer = reinterpret_cast<uintptr_t>(static_cast<engine::Node*>(this));
+    if (initWithTextureBodyOriginal(texture, body, true)) return true;
+    world->DestroyBody(body);
+    return false;
+}
+
+Wood* Wood::createWithTexture(b2World* world, engine::Texture* texture, engine::Vec2 position, float rotation,
+                              const std::string& name) {
+    auto* wood = engine::make<Wood>();
+    const engine::Rect rect = TextureHelper::shareTextureHelper().getRectByName(name);
+    return wood->initWithTexture(world, texture, position, rotation, rect) ? wood : nullptr;
+}
+
+bool Wood::initWithTexture(b2World* world, engine::Texture* texture, engine::Vec2 position, float rotation,
+                           engine::Rect rect) {
+    if (!texture || rect.width <= 0 || rect.height <= 0) return false;
+    const auto [x, y, w, h] = rect;
+    std::vector<b2Vec2> corners{{x / PTM_RATIO, y / PTM_RATIO},
+                                {x / PTM_RATIO, (y - h) / PTM_RATIO},
+                                {(x + w) / PTM_RATIO, (y - h) / PTM_RATIO},
+                                {(x + w) / PTM_RATIO, y / PTM_RATIO}};
+    const std::vector<b2Vec2> box = Box2dHelper::arrangeVertices(corners);
+
+    // Turns the frame's middle about the body's origin onto `position`.
+    const engine::Vec2 middle{x + w / 2, y - h / 2};
+    const float r = middle.length();
+    const float g = engine::toRadians(rotation - engine::toDegrees(std::atan(middle.x / middle.y)));
+    const b2Vec2 origin{(position.x + r * std::sin(g)) / PTM_RATIO,
+                        (position.y - r * std::cos(g)) / PTM_RATIO};
+
+    b2Body* body = createBody(world, origin, rotation, box, kDensity, kFriction, kRestitution);
     if (initWithTextureBodyOriginal(texture, body, true)) return true;
     world->DestroyBody(body);
     return false;

@@ -85,6 +85,12 @@ public:
     static Wood* createWithFileName(b2World* world, engine::Vec2 position, float rotation,
                                     const std::string& file);
     bool initWithFile(b2World* world, engine::Vec2 position, float rotation, const std::string& file);
+    // The same from one frame of a sprite sheet that TextureHelper has read: the frame's rectangle, measured
+    // from the sheet's lower left, is the box, and its middle lands on `position`.
+    static Wood* createWithTexture(b2World* world, engine::Texture* texture, engine::Vec2 position,
+                                   float rotation, const std::string& name);
+    bool initWithTexture(b2World* world, engine::Texture* texture, engine::Vec2 position, float rotation,
+                         engine::Rect rect);
 
     // The angle is in degrees here, and the fixture keeps Box2D's own collision filter.
     b2Body* createBody(b2World* world, b2Vec2 position, float angle, const std::vector<b2Vec2>& vertices,

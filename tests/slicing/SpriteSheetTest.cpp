@@ -1,6 +1,7 @@
 // Reading a sprite sheet's frames: where each lies on the sheet's texture, in the sheet's formats.
 #include <gmock/gmock.h>
 
+#include "Classes/slicing/PolygonSprite.h"
 #include "Classes/slicing/TextureHelper.h"
 #include "engine/render/Image.h"
 #include "tests/kit/KitFixture.h"
@@ -60,6 +61,24 @@ TEST_F(SpriteSheetTest, FramesAreMeasuredFromTheTextureInEachFormatAndKeepTheirF
         <key>odd</key><dict><key>textureRect</key><string>{{9, 10}, {11, 12}}</string></dict>)"));
     EXPECT_EQ(helper.getRectByName("odd"), engine::Rect{}) << "an unknown format gives empty frames";
     EXPECT_EQ(helper.getRectByName("nowhere"), engine::Rect{});
+}
+
+// A vegetable made from one frame shows that frame and stands with the frame's middle where it was put.
+TEST_F(SpriteSheetTest, AVegetableFromAFrameShowsThatFrameWhereItWasPut) {
+    const std::string file = sheet(3, R"(
+        <key>clove</key><dict><key>textureRect</key><string>{{64, 128}, {64, 32}}</string></dict>)");
+    engine::Texture* texture = TextureHelper::shareTextureHelper().addImageFromPlist(file);
+    ASSERT_NE(texture, nullptr);
+    b2World world({0, 0});
+    Wood* clove = Wood::createWithTexture(&world, texture, {300, 200}, 0, "clove");
+    ASSERT_NE(clove, nullptr);
+    EXPECT_TRUE(clove->getOriginal());
+    const b2Vec2 middle = clove->getBody()->GetWorldCenter();
+    EXPECT_NEAR(middle.x * PTM_RATIO, 300, 0.01f);
+    EXPECT_NEAR(middle.y * PTM_RATIO, 200, 0.01f);
+    const engine::Rect drawn = clove->contentBox();
+    EXPECT_EQ(drawn, (engine::Rect{64, 96, 64, 32})) << "the frame, in the sheet's units from its lower left";
+    EXPECT_EQ(Wood::createWithTexture(&world, texture, {0, 0}, 0, "nowhere"), nullptr);
 }
 
 }  // namespace
