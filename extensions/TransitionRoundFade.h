@@ -13,7 +13,8 @@ public:
     static constexpr float kClosedScale = 1;
     static constexpr int kMaskTag = static_cast<int>(0xFADEFADEu);
 
-    // The colour is kept for callers that ask for one; the mask's own picture gives what is seen.
+    // Made whole by its constructor, with a colour or with black. The colour is kept, at alpha 0, for
+    // callers that ask for one; the mask's own picture gives what is seen.
     TransitionRoundFade(float seconds, engine::Scene* incoming, engine::Color color = {0, 0, 0, 255});
 
     static TransitionRoundFade* create(float seconds, engine::Scene* incoming) {

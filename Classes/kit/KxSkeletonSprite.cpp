@@ -11,23 +11,33 @@ KxSkeletonSprite* KxSkeletonSprite::create() {
 }
 
 KxSkeletonSprite* KxSkeletonSprite::create(const char* file, engine::SkeletonNode* skeleton) {
-    auto* sprite = engine::make<KxSkeletonSprite>(skeleton);
-    return sprite->initWithFile(file, nullptr) ? skeleton->addChild(sprite, 0) : nullptr;
+    auto* sprite = engine::make<KxSkeletonSprite>();
+    return sprite->initWithFile(file, skeleton) ? skeleton->addChild(sprite, 0) : nullptr;
 }
 
 KxSkeletonSprite* KxSkeletonSprite::create(const char* file, engine::Rect texels,
                                            engine::SkeletonNode* skeleton) {
-    auto* sprite = engine::make<KxSkeletonSprite>(skeleton);
-    return sprite->initWithFile(file, &texels) ? skeleton->addChild(sprite, 0) : nullptr;
+    auto* sprite = engine::make<KxSkeletonSprite>();
+    return sprite->initWithFile(file, texels, skeleton) ? skeleton->addChild(sprite, 0) : nullptr;
 }
 
-bool KxSkeletonSprite::initWithFile(const char* file, const engine::Rect* texels) {
+bool KxSkeletonSprite::initWithFile(const char* file, engine::SkeletonNode* skeleton) {
+    return initWithFile(file, nullptr, skeleton);
+}
+
+bool KxSkeletonSprite::initWithFile(const char* file, engine::Rect texels, engine::SkeletonNode* skeleton) {
+    return initWithFile(file, &texels, skeleton);
+}
+
+bool KxSkeletonSprite::initWithFile(const char* file, const engine::Rect* texels,
+                                    engine::SkeletonNode* skeleton) {
     if (!file) {
         engine::reportMissing("(null)", "Invalid filename for sprite");
         return false;
     }
     engine::Texture* texture = engine::textures().get(file);
-    if (!texture || !skeleton_) return false;
+    if (!texture || !skeleton) return false;
+    skeleton_ = skeleton;
     setTexture(texture);
     if (texels) setTextureRect(*texels);
     scheduleUpdate();

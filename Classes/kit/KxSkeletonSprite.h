@@ -23,6 +23,10 @@ public:
     // Added to the skeleton at local z 0. Null, after a report, for a missing name or picture.
     static KxSkeletonSprite* create(const char* file, engine::SkeletonNode* skeleton);
     static KxSkeletonSprite* create(const char* file, engine::Rect texels, engine::SkeletonNode* skeleton);
+    // Gives the sprite its picture, or the part `texels` of it, and the skeleton whose bones it may ride;
+    // the caller adds it to that skeleton. False, after a report, for a missing name or picture.
+    bool initWithFile(const char* file, engine::SkeletonNode* skeleton);
+    bool initWithFile(const char* file, engine::Rect texels, engine::SkeletonNode* skeleton);
 
     // Offsets are in the skeleton's units. An unknown bone is reported and leaves the sprite where it is.
     void AttachBone(const std::string& bone, float offsetX = 0, float offsetY = 0);
@@ -66,7 +70,7 @@ protected:
     void update(float seconds) override;
 
 private:
-    bool initWithFile(const char* file, const engine::Rect* texels);
+    bool initWithFile(const char* file, const engine::Rect* texels, engine::SkeletonNode* skeleton);
 
     int track_ = 0;
     engine::SkeletonNode* skeleton_;

@@ -247,6 +247,12 @@ TEST_F(HelpersTest, ABoneRidersOffsetsAddToItsBoneAndARiderWithoutSkeletonRidesN
     EXPECT_EQ(bare->GetBone(), nullptr);
     EXPECT_EQ(bare->getPosition(), (Vec2{7, 7}));
     EXPECT_THAT(missing, Contains("hair2"));
+
+    KxSkeletonSprite* late = KxSkeletonSprite::create();
+    ASSERT_TRUE(late->initWithFile("Setting_2.png", rig));
+    rig->addChild(late)->AttachBone("hair2");
+    play(1.0 / 60);
+    EXPECT_EQ(late->getPosition(), (Vec2{300, 400})) << "given its skeleton later, it rides its bones";
 }
 
 }  // namespace
