@@ -188,6 +188,56 @@ TEST_F(SlicingTest, RandomSwipesOverManyBoardsNeverAbortAndKeepEveryPieceOnTheBo
     EXPECT_GT(swipes, 250);
 }
 
+// Whatever the counters say, the 50th accepted cut asks for care and the 101st ends the cutting: the bar
+// gains 3, input stops, and a second later the cooking phases fade in.
+TEST_F(SlicingTest, TheFiftiethCutAsksForCareAndTheHundredAndFirstEndsTheCutting) {
+    routes().cookingPlayarea = [] { return engine::make<engine::Scene>("Next"); };
+    CookingView& view = start();
+    play(3.1);
+    globals.enableCut = 49;
+    swipe({kKnife, {686, 379}, {180, 379}});
+    EXPECT_THAT(effects(),
+                testing::Contains(testing::AnyOf("CHOP IT PROPERLY .mp3", "CUT IT PROPERLY .mp3")));
+    EXPECT_FALSE(view.isCompleting());
+
+    play(1.1);
+    globals.enableCut = 100;
+    // Across the fifth clove, which the blade leaves at the very end of the stroke.
+    swipe({kKnife, {686, 222}, {880, 222}});
+    ASSERT_TRUE(view.isCompleting());
+    EXPECT_EQ(engine::store().getInt("ProgressPercentage"), 3);
+    EXPECT_FALSE(inputOn());
+    play(0.9);
+    EXPECT_EQ(runningName(), "CookingView");
+    play(0.2 + 0.4);
+    EXPECT_EQ(runningName(), "Next");
+}
+
+// Pieces too light to matter leave the board, one a frame.
+TEST_F(SlicingTest, CrumbsLeaveTheBoardOneAFrame) {
+    CookingView& view = start();
+    play(0.1);
+    const auto crumb = [&](b2Vec2 at) {
+        b2Body* body =
+            Box2dHelper::createBodyX(view.world(), at, 0, {{0, 0}, {0.3f, 0}, {0, 0.3f}}, 2, 0.7f, 0.2f);
+        view.addChild(PolygonSprite::spriteWithTexture(nullptr, body, false));
+    };
+    crumb({10, 10});
+    crumb({12, 10});
+    const auto bodies = [&] {
+        int count = 0;
+        for (const b2Body* body = view.world()->GetBodyList(); body; body = body->GetNext()) ++count;
+        return count;
+    };
+    const int before = bodies();
+    play(1.0 / 60);
+    EXPECT_EQ(bodies(), before - 1);
+    play(1.0 / 60);
+    EXPECT_EQ(bodies(), before - 2);
+    play(1.0 / 60);
+    EXPECT_EQ(bodies(), before - 2) << "the onion and the cloves stay";
+}
+
 TEST_F(SlicingTest, TheTrailKeepsItsPointsCloseAndFadesAPointADrawnFrame) {
     start();
     play(0.1);
