@@ -17,7 +17,8 @@ class SkeletonNode;
 
 namespace game {
 
-// Each step is whole once constructed: its constructor does what an init would, so no step stands half made.
+// Each step is whole once constructed: a step with a duration takes it only then, so its constructor is its
+// init. The steps without one can take other values with init until they are reached.
 
 // Sounds the effect when the step begins and stops it when the step's time is up. A shorter sound just ends.
 // Removed before its time (its node's actions stopped, or the node gone), it lets the sound play on: the
@@ -55,18 +56,23 @@ private:
 template <auto Apply>
 class KxSetValue : public engine::Action {
 public:
-    explicit KxSetValue(unsigned value) : value_(value) {}
+    explicit KxSetValue(unsigned value) { init(value); }
 
     static std::unique_ptr<KxSetValue> create(const unsigned& value) {
         return std::make_unique<KxSetValue>(value);
     }
 
+    // Takes another value, for a step not yet reached.
+    bool init(const unsigned& value) {
+        value_ = value;
+        return true;
+    }
     unsigned getFileName() const { return value_; }
 
 private:
     void start() override { Apply(target(), value_); }
 
-    unsigned value_;
+    unsigned value_ = 0;
 };
 
 void setLocalZOrderOf(engine::Node& node, unsigned order);
@@ -103,39 +109,57 @@ private:
 // track 1. It acts on that skeleton whichever node runs it; the skeleton must outlive the step.
 class KxSetAnimation : public engine::Action {
 public:
-    KxSetAnimation(engine::SkeletonNode* skeleton, std::string animation, bool loop)
-        : skeleton_(skeleton), animation_(std::move(animation)), loop_(loop) {}
+    KxSetAnimation(engine::SkeletonNode* skeleton, std::string animation, bool loop) {
+        initWithAniamtion(skeleton, std::move(animation), loop);
+    }
 
     static std::unique_ptr<KxSetAnimation> create(engine::SkeletonNode* skeleton, std::string animation,
                                                   bool loop) {
         return std::make_unique<KxSetAnimation>(skeleton, std::move(animation), loop);
     }
 
+    // Takes another skeleton, animation and loop flag, for a step not yet reached.
+    bool initWithAniamtion(engine::SkeletonNode* skeleton, std::string animation, bool loop) {
+        skeleton_ = skeleton;
+        animation_ = std::move(animation);
+        loop_ = loop;
+        return true;
+    }
+
 private:
     void update(float progress) override;
 
-    engine::SkeletonNode* skeleton_;
+    engine::SkeletonNode* skeleton_ = nullptr;
     std::string animation_;
-    bool loop_;
+    bool loop_ = false;
 };
 
 // Queues the animation on track 1 after the one running there.
 class KxAddAnimation : public engine::Action {
 public:
-    KxAddAnimation(engine::SkeletonNode* skeleton, std::string animation, bool loop)
-        : skeleton_(skeleton), animation_(std::move(animation)), loop_(loop) {}
+    KxAddAnimation(engine::SkeletonNode* skeleton, std::string animation, bool loop) {
+        initWithAniamtion(skeleton, std::move(animation), loop);
+    }
 
     static std::unique_ptr<KxAddAnimation> create(engine::SkeletonNode* skeleton, std::string animation,
                                                   bool loop) {
         return std::make_unique<KxAddAnimation>(skeleton, std::move(animation), loop);
     }
 
+    // Takes another skeleton, animation and loop flag, for a step not yet reached.
+    bool initWithAniamtion(engine::SkeletonNode* skeleton, std::string animation, bool loop) {
+        skeleton_ = skeleton;
+        animation_ = std::move(animation);
+        loop_ = loop;
+        return true;
+    }
+
 private:
     void update(float progress) override;
 
-    engine::SkeletonNode* skeleton_;
+    engine::SkeletonNode* skeleton_ = nullptr;
     std::string animation_;
-    bool loop_;
+    bool loop_ = false;
 };
 
 }  // namespace game
