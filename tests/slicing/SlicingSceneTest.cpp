@@ -111,8 +111,9 @@ TEST_F(SlicingTest, ASwipeAcrossTheOnionCutsItThereIntoTwoPiecesThatShowItsPictu
     }
 }
 
-// The knife that comes back from a swipe does not cut along the line from where that swipe ended.
-TEST_F(SlicingTest, ASwipeBeginsWhereItsKnifeFirstCuts) {
+// A swipe cuts only where its blade went: not along the line from where the last swipe ended, and not on to
+// the finger, which lies off the blade, when it lifts.
+TEST_F(SlicingTest, ASwipeCutsOnlyWhereItsBladeWent) {
     CookingView& view = start();
     play(3.1);
     // Round the board outside every vegetable, ending above the onion's left side.
@@ -126,6 +127,13 @@ TEST_F(SlicingTest, ASwipeBeginsWhereItsKnifeFirstCuts) {
     EXPECT_EQ(globals.enableCut, cutsBefore);
     EXPECT_EQ(piecesOf(view, kOnion).size(), 1u);
     EXPECT_EQ(view.cutCounters()[0], 1);
+
+    // The blade stops just left of the fifth clove; the finger lifts beyond it.
+    play(1.1);
+    swipe({kKnife, {686, 222}, {795, 222}});
+    play(0.1);
+    EXPECT_EQ(view.cutCounters()[5], 1);
+    EXPECT_EQ(globals.enableCut, cutsBefore);
 }
 
 TEST_F(SlicingTest, TheKnifeIsTakenOnlyAtRestAndOnlyWhereItLies) {
