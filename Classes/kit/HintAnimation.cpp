@@ -366,6 +366,7 @@ void HintAnimation1::Hide_Arrow_hint() {
 
 void HintAnimation1::OneWayHintAnimation1(float delay, float fromX, float fromY, float toX, float toY,
                                           int times, float seconds) {
+    hands_[kBlinkingHand]->setScale(UniformScale);
     slide(*hands_[kBlinkingHand], delay, {fromX, fromY}, {toX, toY}, times, seconds, false);
 }
 
@@ -376,6 +377,7 @@ void HintAnimation1::OneWayHintAnimation1Arrow(float delay, float fromX, float f
 
 void HintAnimation1::TwoWayHintAnimation1(float delay, float fromX, float fromY, float toX, float toY,
                                           int times, float seconds) {
+    hands_[kBlinkingHand]->setScale(UniformScale);
     slide(*hands_[kBlinkingHand], delay, {fromX, fromY}, {toX, toY}, times, seconds, true);
 }
 

@@ -157,6 +157,11 @@ TEST_F(HintTest, AHandSlidesOneWayOrThereAndBackForItsCountAfterItsDelay) {
         {"lying hand", std::bind_front(&HintAnimation1::OneWayHintAnimation1Arrow, hints1), hints1->hand(3),
          false},
     };
+    // A hand hidden before its blink's delay was up stays at scale 0; a slide shows it all the same.
+    hints->BlinkHint({0, 0}, 5.0f, 1);
+    hints->HideHint();
+    hints1->BlinkHint({0, 0}, 5.0f);
+    hints1->HideHint();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // A slide: 0.2 s fading in, 1 s to the far point (and 1 s back), 0.2 s fading out.
