@@ -8,6 +8,9 @@ namespace game {
 namespace {
 
 constexpr int kPiecesGroup = -2;
+// Of a piece's turning inertia about the body's origin, how much must remain about its own centre: far more
+// than single precision loses, so that Box2D never finds none.
+constexpr float kInertiaMargin = 1e-5f;
 // The square of the single-precision epsilon.
 constexpr float kShortestEdgeSquared = 1.4210855e-14f;
 
@@ -74,7 +77,20 @@ bool Box2dHelper::areVerticesAcceptable(const std::vector<b2Vec2>& vertices) {
     // segment, on which Box2D aborts the process.
     std::vector<engine::Vec2> corners;
     for (b2Vec2 v : vertices) corners.push_back({v.x, v.y});
-    return !usablePolygon(corners).empty();
+    const std::vector<engine::Vec2> hull = usablePolygon(corners);
+    if (hull.empty()) return false;
+
+    // Box2D finds a body's turning inertia about its centre by taking two large numbers from each other
+    // when the piece lies far from the body's origin; for a small piece there the difference can come out
+    // as zero, on which it aborts too.
+    std::vector<b2Vec2> kept;
+    for (engine::Vec2 corner : hull) kept.emplace_back(corner.x, corner.y);
+    b2PolygonShape shape;
+    shape.Set(kept.data(), static_cast<int32>(kept.size()));
+    b2MassData mass;
+    shape.ComputeMass(&mass, 1);
+    const float aboutCentre = mass.I - mass.mass * b2Dot(mass.center, mass.center);
+    return aboutCentre > kInertiaMargin * mass.I;
 }
 
 b2Body* Box2dHelper::createBodyX(b2World* world, b2Vec2 position, float angle,

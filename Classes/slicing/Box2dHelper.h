@@ -24,7 +24,7 @@ public:
 
     // 3 to 8 corners, counter-clockwise, no edge of zero length, more than kMinArea of area, convex, and a
     // shape that Box2D keeps whole: it welds corners closer than half its linear slop and aborts when fewer
-    // than three remain.
+    // than three remain, and it aborts on a body whose turning inertia about its centre comes out as none.
     static bool areVerticesAcceptable(const std::vector<b2Vec2>& vertices);
 
     // A dynamic body at `position`, turned by `angle` radians, with one polygon fixture of the given material

@@ -62,6 +62,16 @@ TEST(AcceptableVerticesTest, OnlyPolygonsThatBox2DKeepsWholeBecomeBodies) {
         {"two corners", {{0, 0}, {1, 0}}, false},
         // Passes the area, edge and turn tests, but Box2D welds the first two corners and aborts.
         {"a sliver that welds to a segment", {{0, 0}, {0.002f, 0}, {0, 2}}, false},
+        // Big enough, but Box2D finds it no turning inertia so far from the body's origin, and aborts.
+        {"a crumb far from the origin",
+         {{7.65973997f, 6.92073727f},
+          {7.67457485f, 6.92129707f},
+          {7.67012453f, 6.93112183f},
+          {7.65942049f, 6.93557215f}},
+         false},
+        {"the same crumb at the origin",
+         {{0, 0}, {0.01483488f, 0.0005598f}, {0.01038456f, 0.01038456f}, {-0.00031948f, 0.01483488f}},
+         true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Box2dHelper::areVerticesAcceptable(c.corners), c.acceptable) << c.what;
