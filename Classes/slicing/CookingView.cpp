@@ -70,14 +70,14 @@ constexpr float kWallsFloorLength = 1200;
 constexpr float kWallsSideHeight = 1200;
 constexpr float kWallsTop = 900;
 
-// Squared layer units that a swipe must cover before it is cast.
+// Squared layer units that a swipe must cover before it is cast; physics refuses a ray of no length.
 constexpr float kShortestCast = 5;
-// Pieces lighter than this are crumbs and go; only those heavier than kCuttable can be cut again.
+// Pieces lighter than the first are crumbs and go; only those heavier than the second can be cut again.
 constexpr float kCrumbMass = 0.2f;
 constexpr float kCuttableMass = 2.0f;
 constexpr float kPieceDamping = 2.0f;
 constexpr float kPieceSpeed = 1.0f;
-// Points a second by which the trail behind a moving knife shortens.
+// The trail behind a moving knife loses 1.2 points a frame at 60 frames a second, whatever the frame rate.
 constexpr float kTrailPopsPerFrame = 1.2f;
 constexpr float kTrailFrameRate = 60;
 constexpr std::size_t kTrailKeeps = 3;
