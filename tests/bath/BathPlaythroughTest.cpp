@@ -260,6 +260,41 @@ TEST_P(BathPlaythrough, FromTheTownToTheNextButtonEveryStepSaysItsLineAndTheBarG
     EXPECT_TRUE(game.waitFor("scene", {{"name", "CookingStartngSreen"}}, 3));
 }
 
+class BathTub : public BathPlaythrough {};
+
+// The tub's foam, as the nine foam sprites on the water show it.
+int tubFoam(const Playtest& game) {
+    for (const auto& node : game.nodes()) {
+        if (node.file == "Bathview_Bottle_bubble.png" && node.shown) return node.opacity;
+    }
+    return -1;
+}
+
+TEST_P(BathTub, LettingGoKeepsWhatWasPouredAndATouchOnNothingDoesNothing) {
+    toTheTub();
+    game.down(middleOf("Bathview_Bottle2.png"));
+    game.move(onScreen(550, 260));
+    game.wait(1.2);
+    game.up(onScreen(550, 260));
+    const int poured = tubFoam(game);
+    EXPECT_GT(poured, 50);
+    EXPECT_LT(poured, 250);
+    game.wait(0.6);
+
+    const std::size_t since = game.events().size();
+    game.tap(onScreen(150, 660));
+    game.wait(1);
+    EXPECT_EQ(tubFoam(game), poured);
+    EXPECT_TRUE(game.events("effect", since).empty());
+
+    // Taken again, the bottle pours only what was left.
+    game.down(middleOf("Bathview_Bottle2.png"));
+    game.move(onScreen(550, 260));
+    EXPECT_TRUE(game.waitFor("effect", {{"file", "POP THE BUBBLE .mp3"}}, 2.5 - 1.2 + 0.3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fresh, BathTub, testing::Values(0));
+
 // From 67 the bar fills as the hair is wet, with the shower still in hand.
 INSTANTIATE_TEST_SUITE_P(SavedProgress, BathPlaythrough, testing::Values(0, 67));
 
