@@ -18,5 +18,8 @@ engine::ActionPtr wobble(std::initializer_list<float> degrees, float secondsEach
 engine::ActionPtr idleWobble(float pause);
 // Scales to `factor` of the window scale and back, `secondsEach` each way.
 engine::ActionPtr pressPulse(float factor, float secondsEach);
+// Forever, 5.6 s a turn, on a ring that starts small and transparent over a target: it waits, spins in,
+// breathes twice and spins out, so that a drop spot keeps calling without covering what lies there.
+engine::ActionPtr spinningRing();
 
 }  // namespace game
