@@ -1,0 +1,139 @@
+// The cooking level after the slicing: twelve phases, one scene each, from the oil in the pan to the served
+// meal. The layer keeps what the phases share (the shared layers, the drag of a tool and its return, the
+// spinning rings, the stirring, the falling drops and the rub-away cover) and hands the phase that
+// `globals.Running_CookingPlayarea` names to a small type of its own (CookingPhase.h).
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Classes/kit/RubAwayCover.h"
+#include "Classes/kit/SceneFrame.h"
+#include "engine/audio/AudioOutput.h"
+
+namespace engine {
+class ParticleSystem;
+class SkeletonNode;
+class Sprite;
+}  // namespace engine
+
+namespace game {
+
+class CookingPhase;
+class HintAnimation;
+
+class CookingPlayarea : public SceneFrame<CookingPlayarea> {
+public:
+    static constexpr SceneValues kValues{.name = "CookingPlayarea",
+                                         .tapSound = "Other button.mp3",
+                                         .levelupGuard = LevelupGuard::kAll,
+                                         .updatesEachFrame = true};
+    static constexpr int kPhases = 12;
+    // Where a node waits out of sight, keeping its state.
+    static constexpr engine::Vec2 kParked{100000, 100000};
+    // The z-order of a tool in the hand.
+    static constexpr int kHeldZ = 20;
+
+    CookingPlayarea();
+    ~CookingPlayarea() override;
+
+    // The phase that this scene plays, 1 to 12.
+    int phase() const { return phase_; }
+    // Opens the next phase through a 0.4 s fade, or, after the served meal, lets the next button pulse.
+    void View_Complete();
+    void Start_Vocal() override;
+
+    // What the phases share.
+    engine::Sprite* Background_Sprite = nullptr;
+    HintAnimation* Hint_Layer = nullptr;
+    engine::ParticleSystem* ToolComplete_Particle = nullptr;
+    engine::Vec2 Home_Position;
+    int Drag_State = 0;
+    int Drag_Index = 0;
+    int Placed_Count = 0;
+    // The sounds that a drag starts, entries 1 to 5; the end of every touch stops them all.
+    std::array<engine::EffectId, 5> Effect_Ids{};
+    engine::EffectId& effect(int entry) { return Effect_Ids[static_cast<std::size_t>(entry - 1)]; }
+
+    // Building. Design positions: `at` is applied here.
+    engine::Sprite* addSprite(const std::string& file, engine::Vec2 design, int z = 0);
+    engine::Sprite* addBackground(const std::string& file);
+    // Parked and stopped unless `running`; scaled for the window.
+    engine::ParticleSystem* addParticles(const std::string& file, engine::Vec2 design, int z, bool running);
+    engine::SkeletonNode* addCharacter(const std::string& json, engine::Vec2 design, float scale,
+                                       const std::string& animation, int z = 0);
+    // Starts `by` design units away and comes to rest at `design` after `wait` and `seconds`.
+    engine::Sprite* addSlidingIn(const std::string& file, engine::Vec2 design, engine::Vec2 by, float wait,
+                                 float seconds, int z = 0);
+    // A ring over a drop spot, spinning for good (Motions.h).
+    engine::Sprite* addRing(engine::Vec2 design, int z = 0);
+    void scheduleVocal(float seconds);
+    RubAwayCover& cover() { return cover_; }
+    void addCover(const std::string& brushFile);
+
+    // The drag. A tool can be taken when the finger is on it and, unless it moves for good, it is at rest.
+    bool touches(const engine::Node* node) const;
+    bool canPickUp(const engine::Node* tool) const;
+    // Into the hand: held z-order, the panel hidden unless `keepsPanel`, its home kept, the tap sound.
+    void pickUp(engine::Node* tool, int z = kHeldZ, bool keepsPanel = false);
+    // Back home with input resting 0.5 s, resting at z-order `restingZ` afterwards.
+    void returnTool(engine::Node* tool, unsigned restingZ = 1);
+    // Comes in from the right by 700 units over `seconds` after `wait`; leaves by 1500.
+    static void enter(engine::Node* node, float wait, float seconds = 1.0f);
+    static void leave(engine::Node* node, float seconds = 1.0f);
+
+    // Sounds a drag's effect unless the one before is still in its cool-down, which the background's
+    // running delay marks. True when it sounded.
+    bool playWithCooldown(const std::string& file, float cooldown, int entry);
+    void stopEffect(int entry);
+    // The tool burst: ToolComplete_Particle at the point, from its start.
+    void toolBurst(engine::Vec2 point);
+    // A drop or drip that falls from `point` out of the window, fading as it goes.
+    void releaseDrop(const std::string& file, engine::Vec2 point);
+    void addProgress(float step);
+    void showPanel(bool shown);
+
+    // Stirring: the tool follows the finger, its working tip and sizzle ride at a fixed offset, and each
+    // move whose tip lies over the work fades the old layers out and the new one in by two.
+    struct Stirring {
+        engine::Node* tool = nullptr;
+        engine::Node* tip = nullptr;
+        engine::Vec2 tipFromFinger;
+        engine::ParticleSystem* sizzle = nullptr;
+        // The work lies in this node's box, or, when it is null, in this rectangle (design units).
+        const engine::Node* work = nullptr;
+        engine::Rect workZone;
+        std::vector<engine::Node*> fading;
+        engine::Node* growing = nullptr;
+        int soundEntry = 1;
+        // Called when the sound starts again, as the sizzle is restarted.
+        std::function<void()> onSound;
+    };
+    static constexpr int kStirred = 254;
+    // The new layer's opacity after this move, or -1 when the move stirred nothing.
+    int stir(const Stirring& stirring);
+    // The opacity marker of a hidden spot: 255 still to reach, 254 reached.
+    static constexpr int kSpotOpen = 255;
+    static constexpr int kSpotReached = 254;
+    // Calls `reached` for each open spot that the cover's brush lies over, marking it.
+    void reachSpots(std::span<engine::Sprite* const> spots,
+                    const std::function<void(engine::Sprite&)>& reached);
+    static void reopenSpots(std::span<engine::Sprite* const> spots);
+
+private:
+    void build() override;
+    bool onTouchesBegan(const engine::Touch& touch) override;
+    void onTouchesMoved(const engine::Touch& touch) override;
+    void onTouchesEnded(const engine::Touch& touch) override;
+    void update(float seconds) override;
+
+    int phase_ = 0;
+    std::unique_ptr<CookingPhase> play_;
+    RubAwayCover cover_;
+};
+
+}  // namespace game

@@ -1,0 +1,112 @@
+// Cooking, seventh phase: the spoon stirs the spaghetti in the bubbling water until the dry sticks have
+// turned into cooked noodles.
+#include <array>
+
+#include "Classes/cooking/CookingPhase.h"
+#include "Classes/kit/Sound.h"
+#include "engine/action/Actions.h"
+#include "engine/core/Log.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+
+constexpr Vec2 kTipFromFinger{300, 220};
+constexpr engine::Rect kBowlZone{298, 231, 420, 208};
+constexpr Vec2 kSplash{511, 332};
+constexpr Vec2 kCooked{509, 340};
+constexpr int kDone = 3;
+
+class PastaStirPhase : public CookingPhase {
+public:
+    using CookingPhase::CookingPhase;
+
+    void build() override {
+        scene.scheduleVocal(0.6f);
+        scene.addBackground("CookingView1_bgipad.png");
+        addBowl(scene);
+        auto* bubbles = scene.addSprite("cookingBubbles.png", {517, 266}, 1);
+        bubbles->runAction(engine::forever(engine::fadeTo(2, 0), engine::fadeTo(2, 150)));
+        sticks_ = scene.addSprite("Cookingview_big-bowl-inside--stick.png", {510, 444});
+        noodles_ = scene.addSprite("Cookingview_use_noodle.png", {521, 334}, 1);
+        noodles_->setOpacity(0);
+        spoon_ = scene.addSlidingIn("Cookingview_use_spoon.png", {955, 473}, {700, 0}, 0.5f, 1.0f,
+                                    CookingPlayarea::kHeldZ);
+        spoon_->setAnchorPoint({0.9f, 0.9f});
+        tip_ = scene.addSprite("Cookingview2_Food1.png", CookingPlayarea::kParked, CookingPlayarea::kHeldZ);
+        tip_->setScale(0.7f * POSX, 0.7f * POSY);
+        tip_->setVisible(false);
+        auto* steam = scene.addParticles("Steam.plist", {518, 368}, 25, true);
+        steam->setScale(0.8f * POSX, POSY);
+        scene.Touch_Method(2);
+    }
+
+    // The close-up of Mirna behind the bowl of water, as the waiting shows it too.
+    static void addBowl(CookingPlayarea& scene) {
+        scene.addSprite("cooking_view-2-zoom-character.png", engine::kWindowCentre);
+        scene.addSprite("Cookingview_bowlZoom_1.png", {517, 259});
+        scene.addSprite("Cookingview_water1.png", {518, 328});
+        scene.addSprite("Cookingview_water2.png", {518, 328})->setLocalZOrder(1);
+    }
+
+    void startVocal() override { playSound("WELL DONE NOW WITH THE HELP OF SPOON STIR IT .mp3"); }
+
+    void began() override {
+        if (scene.Drag_State != 0 || !scene.canPickUp(spoon_)) return;
+        scene.Drag_State = 1;
+        scene.pickUp(spoon_);
+    }
+
+    void moved() override {
+        if (scene.Drag_State != 1) return;
+        const int stirred = scene.stir({.tool = spoon_,
+                                        .tip = tip_,
+                                        .tipFromFinger = kTipFromFinger,
+                                        .workZone = kBowlZone,
+                                        .fading = {sticks_},
+                                        .growing = noodles_,
+                                        .onSound = [this] { scene.toolBurst(at(kSplash)); }});
+        if (stirred >= CookingPlayarea::kStirred) finish();
+    }
+
+    void ended() override {
+        if (scene.Drag_State != 1) return;
+        tip_->setPosition(CookingPlayarea::kParked);
+        scene.Drag_State = 0;
+        scene.returnTool(spoon_);
+    }
+
+private:
+    void finish() {
+        scene.stopEffect(1);
+        scene.showPanel(true);
+        engine::logDebug("Dooooon");
+        scene.toolBurst(at(kCooked));
+        scene.addProgress(3);
+        tip_->setPosition(CookingPlayarea::kParked);
+        scene.Drag_State = kDone;
+        CookingPlayarea::Touch_Disable();
+        spoon_->runAction(engine::moveBy(1, {1500, 0}));
+        scene.scheduleOnce(&CookingPlayarea::View_Complete, 1.2f);
+    }
+
+    engine::Sprite* sticks_ = nullptr;
+    engine::Sprite* noodles_ = nullptr;
+    engine::Sprite* spoon_ = nullptr;
+    engine::Sprite* tip_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<CookingPhase> makePastaStirPhase(CookingPlayarea& scene) {
+    return std::make_unique<PastaStirPhase>(scene);
+}
+
+void addPastaBowl(CookingPlayarea& scene) {
+    PastaStirPhase::addBowl(scene);
+}
+
+}  // namespace game

@@ -1,0 +1,215 @@
+// The real game under the playtest driver, opened straight at the cooking phases from the town's kitchen,
+// and a child's hand for each phase: where to take a tool, where to carry it and how long to rub.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Classes/cooking/CookingPlayarea.h"
+#include "Classes/kit/Routes.h"
+#include "Classes/slicing/CookingView.h"
+#include "engine/core/Geometry.h"
+#include "tools/playtest/Playtest.h"
+
+namespace game {
+
+using engine::Vec2;
+
+// Phases 1 to 11 squeeze their layer across about the window's middle; the served meal does not.
+inline constexpr float kCookingSqueeze = 0.8f;
+inline constexpr float kTownSqueeze = 0.85f;
+inline Vec2 squeezed(Vec2 inLayer, float squeeze = kCookingSqueeze) {
+    return {512 + squeeze * (inLayer.x - 512), inLayer.y};
+}
+inline Vec2 inLayer(Vec2 inWindow) {
+    return {512 + (inWindow.x - 512) / kCookingSqueeze, inWindow.y};
+}
+// The town's kitchen house, at its home view.
+inline constexpr Vec2 kKitchenInTown{470 + 284 / 2.0f - 110, 362 + 233 / 2.0f};
+
+class CookingTest : public ::testing::Test {
+protected:
+    ~CookingTest() override { resetRoutes(); }
+
+    // The kitchen opens the cooking phases themselves, so that a test starts at the oil.
+    static void skipSlicing() {
+        routes().levels[2] = [] { return CookingPlayarea::createScene(); };
+    }
+
+    // From launch through the title screen and the town to the first phase, with its tool at rest.
+    static void toFirstPhase(playtest::Driver& game) {
+        ASSERT_TRUE(game.waitFor("scene", {{"name", "MainScreen"}}));
+        game.wait(4.3);
+        game.tap("Mainscreen_play.png");
+        ASSERT_TRUE(game.waitFor("scene", {{"name", "LevelScreen"}}));
+        game.wait(3.1);
+        game.tap(squeezed(kKitchenInTown, kTownSqueeze));
+        ASSERT_TRUE(game.waitFor("scene", {{"name", "CookingPlayarea"}}, 4));
+    }
+
+    // From launch through the town, Mirna's title card and the cutting board, chopping the onion and the
+    // garlic until the first phase opens.
+    static void throughSlicing(playtest::Driver& game) {
+        ASSERT_TRUE(game.waitFor("scene", {{"name", "MainScreen"}}));
+        game.wait(4.3);
+        game.tap("Mainscreen_play.png");
+        ASSERT_TRUE(game.waitFor("scene", {{"name", "LevelScreen"}}));
+        game.wait(3.1);
+        game.tap(squeezed(kKitchenInTown, kTownSqueeze));
+        ASSERT_TRUE(game.waitFor("scene", {{"name", "CookingView"}}, 12));
+        game.wait(3.1);
+        const std::string targets[] = {"CookingView_Cutting_Onion.png",
+                                       "Garlic_1.png",
+                                       "Garlic_2.png",
+                                       "Garlic_3.png",
+                                       "Garlic_4.png",
+                                       "Garlic_5.png",
+                                       "Garlic_6.png"};
+        for (int swipes = 0; swipes < 90 && game.sceneName() == "CookingView"; ++swipes) {
+            std::optional<engine::Rect> piece;
+            for (const auto& node : game.nodes()) {
+                if (node.file != targets[swipes % std::size(targets)] || !node.shown) continue;
+                if (!piece || node.box.width * node.box.height > piece->width * piece->height)
+                    piece = node.box;
+            }
+            if (!piece) continue;
+            const Vec2 centre = inLayer(piece->centre());
+            const float reach = piece->width / kCookingSqueeze / 2 + 24;
+            const Vec2 along = swipes % 2 ? Vec2{0, reach} : Vec2{reach, 0};
+            swipeKnife(game, {centre - along, centre + along});
+            game.wait(1.05);
+        }
+        ASSERT_TRUE(game.waitFor("scene", {{"name", "CookingPlayarea"}}, 3));
+    }
+    // Takes the knife and carries its blade through `cuts`, a move a frame.
+    static void swipeKnife(playtest::Driver& game, const std::vector<Vec2>& cuts) {
+        Vec2 finger = CookingView::kKnifeHome;
+        game.down(squeezed(finger));
+        for (const Vec2 cut : cuts) {
+            const Vec2 target = cut - CookingView::kCutFromFinger;
+            const int steps = std::max(1, static_cast<int>(distance(finger, target) / 14));
+            const Vec2 from = finger;
+            for (int step = 1; step <= steps; ++step) {
+                finger = engine::mix(from, target, static_cast<float>(step) / static_cast<float>(steps));
+                game.move(squeezed(finger));
+            }
+        }
+        game.up(squeezed(finger));
+    }
+
+    // The next phase's scene, and its tools at rest. A reward board that a full bar pushes on the way is
+    // looked at and closed by Back, as a child would leave it.
+    static bool nextPhase(playtest::Driver& game, double settle, double within = 12) {
+        const double until = game.seconds() + within;
+        while (game.seconds() < until) {
+            const auto scene = game.waitFor("scene", {}, until - game.seconds());
+            if (!scene) return false;
+            if ((*scene)["name"] == "Mail_Box") {
+                // The phase that the board covered comes back first; what it had scheduled goes on.
+                game.wait(1.2);
+                game.back();
+                if (!game.waitFor("scene", {{"name", "CookingPlayarea"}}, 2)) return false;
+                continue;
+            }
+            if ((*scene)["name"] != "CookingPlayarea") return false;
+            game.wait(settle);
+            return true;
+        }
+        return false;
+    }
+
+    // A reward board that a full bar pushed over the phase: looked at, and closed by Back.
+    static void closeBoard(playtest::Driver& game) {
+        if (game.sceneName() != "Mail_Box") return;
+        ASSERT_TRUE(game.waitFor("scene", {{"name", "Mail_Box"}}, 0.1));
+        game.wait(1.2);
+        game.back();
+        ASSERT_TRUE(game.waitFor("scene", {{"name", "CookingPlayarea"}}, 2));
+        game.wait(0.3);
+    }
+
+    // The middle of the topmost shown node that shows `file`, in the window.
+    static Vec2 middleOf(const playtest::Driver& game, const std::string& file) {
+        const auto node = game.find(file);
+        EXPECT_TRUE(node) << file;
+        return node ? node->box.centre() : Vec2{};
+    }
+
+    // Moves a held finger to a point of the layer in `steps` moves, a frame each.
+    static void moveTo(playtest::Driver& game, Vec2& finger, Vec2 toInLayer, int steps = 8) {
+        const Vec2 from = finger;
+        for (int step = 1; step <= steps; ++step) {
+            finger =
+                engine::mix(from, squeezed(toInLayer), static_cast<float>(step) / static_cast<float>(steps));
+            game.move(finger);
+        }
+    }
+    // Takes what shows `file` and carries it to a point of the layer, where the finger lifts.
+    static void carry(playtest::Driver& game, const std::string& file, Vec2 toInLayer) {
+        closeBoard(game);
+        carry(game, middleOf(game, file), toInLayer);
+    }
+    // The same from a point of the window.
+    static void carry(playtest::Driver& game, Vec2 from, Vec2 toInLayer) {
+        closeBoard(game);
+        Vec2 finger = from;
+        game.down(finger);
+        moveTo(game, finger, toInLayer);
+        game.up(finger);
+    }
+    // Takes what shows `file` and goes back and forth round `aroundInLayer` for `moves` moves, or until
+    // the phase switches input off; the finger then lifts.
+    static Vec2 stir(playtest::Driver& game, const std::string& file, Vec2 aroundInLayer, int moves) {
+        closeBoard(game);
+        Vec2 finger = middleOf(game, file);
+        game.down(finger);
+        moveTo(game, finger, aroundInLayer);
+        for (int i = 0; i < moves; ++i) {
+            const float turn = static_cast<float>(i) * 0.7f;
+            finger = squeezed(aroundInLayer + Vec2{30 * std::cos(turn), 20 * std::sin(turn)});
+            game.move(finger);
+        }
+        game.up(finger);
+        return finger;
+    }
+    // Takes what shows `file` and passes the finger over each of `points` in turn.
+    static void rubOver(playtest::Driver& game, const std::string& file, const std::vector<Vec2>& points) {
+        closeBoard(game);
+        Vec2 finger = middleOf(game, file);
+        game.down(finger);
+        for (const Vec2 point : points) moveTo(game, finger, point, 6);
+        game.up(finger);
+    }
+
+    // The percentage points that the bar gained, from the stored values it wrote since `since`; a full bar
+    // that empties counts up to where it reached.
+    static int barGain(const playtest::Driver& game, int startedAt, std::size_t since = 0) {
+        int gained = 0;
+        int last = startedAt;
+        for (const auto& event : game.events("store", since)) {
+            if (event["key"] != "ProgressPercentage") continue;
+            const int value = event["value"].get<int>();
+            if (value > last) gained += value - last;
+            last = value;
+        }
+        return gained;
+    }
+
+    // Where shots of each phase go, when a maintainer asks for them.
+    static void shoot(const playtest::Driver& game, const std::string& name) {
+        if (const char* folder = std::getenv("QUILLORA_SHOTS")) {
+            std::filesystem::create_directories(folder);
+            game.shot((std::filesystem::path(folder) / (name + ".png")).string());
+        }
+    }
+};
+
+}  // namespace game
