@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "Classes/kit/Routes.h"
 #include "engine/core/Geometry.h"
+#include "engine/render/Image.h"
 #include "tools/playtest/Playtest.h"
 
 namespace game {
@@ -291,6 +293,62 @@ TEST_P(BathTub, LettingGoKeepsWhatWasPouredAndATouchOnNothingDoesNothing) {
     game.down(middleOf("Bathview_Bottle2.png"));
     game.move(onScreen(550, 260));
     EXPECT_TRUE(game.waitFor("effect", {{"file", "POP THE BUBBLE .mp3"}}, 2.5 - 1.2 + 0.3));
+}
+
+// The middle of the irises' colour in a part of the frame, in the frame's pixels, and how much of it there
+// is.
+struct Iris {
+    Vec2 middle;
+    int pixels = 0;
+};
+Iris irisIn(const engine::Image& frame, int left, int right) {
+    constexpr int kTop = 260;
+    constexpr int kBottom = 380;
+    Iris iris;
+    for (int row = kTop; row < kBottom; ++row) {
+        for (int column = left; column < right; ++column) {
+            const engine::Color c = frame.at(column, row);
+            if (c.g <= 140 || c.b <= 130 || c.r >= 120) continue;
+            iris.middle += Vec2{static_cast<float>(column), static_cast<float>(row)};
+            ++iris.pixels;
+        }
+    }
+    if (iris.pixels) iris.middle = iris.middle / static_cast<float>(iris.pixels);
+    return iris;
+}
+
+TEST_P(BathTub, TheEyesFollowTheFingerAndStayInTheirSockets) {
+    toTheTub();
+    // Wherever she blinks, the eyes are looked at when they are open.
+    const auto irises = [&] {
+        std::array<Iris, 2> both;
+        for (int tries = 0; tries < 60; ++tries) {
+            const engine::Image frame = game.shot();
+            both = {irisIn(frame, 880, 975), irisIn(frame, 975, 1070)};
+            if (both[0].pixels > 150 && both[1].pixels > 150) break;
+            game.frames(1);
+        }
+        return both;
+    };
+    game.down(onScreen(150, 660));
+    game.move({0, 0});
+    const auto lowerLeft = irises();
+    game.move({1023, 767});
+    const auto upperRight = irises();
+    game.up({1023, 767});
+    const auto resting = irises();
+    for (std::size_t eye = 0; eye < 2; ++eye) {
+        const Vec2 toLowerLeft = lowerLeft[eye].middle - resting[eye].middle;
+        const Vec2 toUpperRight = upperRight[eye].middle - resting[eye].middle;
+        // Rows count downward in a frame.
+        EXPECT_LT(toLowerLeft.x, -1);
+        EXPECT_GT(toLowerLeft.y, 1);
+        EXPECT_GT(toUpperRight.x, 1);
+        EXPECT_LT(toUpperRight.y, -1);
+        // A finger far off takes the iris to the edge of the white: about 5 pixels of the frame, not 9.
+        EXPECT_LT(std::hypot(toLowerLeft.x, toLowerLeft.y), 7) << "out of its socket";
+        EXPECT_LT(std::hypot(toUpperRight.x, toUpperRight.y), 7) << "out of its socket";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fresh, BathTub, testing::Values(0));
