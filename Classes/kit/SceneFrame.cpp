@@ -26,7 +26,6 @@ constexpr float kKeyBackDelay = 1.0f;
 constexpr float kLeaveSeconds = 1.0f;
 constexpr float kToolHomeSeconds = 0.45f;
 constexpr float kToolRestSeconds = 0.5f;
-constexpr unsigned kToolRestingZ = 1;
 // One re-enable a layer: Touch_Method replaces it, SettouchEnableWithDuration keeps it.
 const engine::TimerKey kReEnable("Touch_Enable");
 
@@ -105,10 +104,10 @@ void FrameLayer::SettouchEnableWithDuration(float seconds) {
     scheduleOnce(kReEnable, seconds, &FrameLayer::Touch_Enable);
 }
 
-void FrameLayer::Touch_End_MovingSprite(engine::Node* sprite, engine::Vec2 home) {
+void FrameLayer::Touch_End_MovingSprite(engine::Node* sprite, engine::Vec2 home, int restingZ) {
     Touch_Method(kToolRestSeconds);
     sprite->runAction(engine::sequence(engine::easeBackOut(engine::moveTo(kToolHomeSeconds, home)),
-                                       KxZorderLocal::create(kToolRestingZ)));
+                                       KxZorderLocal::create(static_cast<unsigned>(restingZ))));
 }
 
 void FrameLayer::Tap_Sound() {

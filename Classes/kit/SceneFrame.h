@@ -106,8 +106,9 @@ public:
     // Input off now and on again `seconds` from now, unless a re-enable is already pending, which keeps its
     // time.
     void SettouchEnableWithDuration(float seconds);
-    // A released tool eases home over 0.45 s and drops back to local z-order 1; input rests for 0.5 s.
-    void Touch_End_MovingSprite(engine::Node* sprite, engine::Vec2 home);
+    // A released tool eases home over 0.45 s and drops back to local z-order 1, or to the order that the
+    // scene gives its resting tools; input rests for 0.5 s.
+    void Touch_End_MovingSprite(engine::Node* sprite, engine::Vec2 home, int restingZ = 1);
 
     virtual void Tap_Sound();
     virtual void Entry_Sound();
