@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "Classes/kit/KxActions.h"
-#include "engine/action/Actions.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Transition.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -14,8 +12,6 @@ namespace {
 constexpr const char* kLeftEye = "eyeball left";
 constexpr const char* kRightEye = "eyeball right";
 constexpr int kIdleTrack = 1;
-constexpr float kToolRestSeconds = 0.5f;
-constexpr float kToolHomeSeconds = 0.45f;
 
 engine::Vec2 boneOf(engine::SkeletonNode* girl, const char* name) {
     const engine::Bone* bone = girl->findBone(name);
@@ -54,12 +50,6 @@ void IdleVariety::step() {
     if (!girl_ || names_.empty()) return;
     if (girl_->getCurrent(kIdleTrack) && girl_->getQueuedCount(kIdleTrack) > 0) return;
     girl_->addAnimation(kIdleTrack, engine::randomChoice(names_), false);
-}
-
-void sendHome(FrameLayer& scene, engine::Node* tool, engine::Vec2 home, int z) {
-    scene.Touch_Method(kToolRestSeconds);
-    tool->runAction(engine::sequence(engine::easeBackOut(engine::moveTo(kToolHomeSeconds, home)),
-                                     KxZorderLocal::create(static_cast<unsigned>(z))));
 }
 
 void setSlotAlphas(engine::SkeletonNode* girl, std::initializer_list<std::pair<const char*, float>> alphas) {

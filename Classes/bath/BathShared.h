@@ -1,5 +1,5 @@
-// What the four bath scenes share: the girl's eyes that follow the finger, her idle variety, a tool that
-// eases home, slots set by alpha, and the black fade from one bath scene to the next.
+// What the four bath scenes share: the girl's eyes that follow the finger, her idle variety, slots set by
+// alpha, the bar moved aside, and the black fade from one bath scene to the next.
 #pragma once
 
 #include <initializer_list>
@@ -62,9 +62,6 @@ private:
     engine::SkeletonNode* girl_ = nullptr;
     std::vector<std::string> names_;
 };
-
-// A released tool eases home over 0.45 s and rests at local z `z`; input rests for 0.5 s.
-void sendHome(FrameLayer& scene, engine::Node* tool, engine::Vec2 home, int z);
 
 // Slots by the alpha of their colour: 1 shows, 0 hides.
 void setSlotAlphas(engine::SkeletonNode* girl, std::initializer_list<std::pair<const char*, float>> alphas);

@@ -184,16 +184,16 @@ void BathView::onTouchesEnded(const engine::Touch&) {
     engine::audio().stopEffect(rubSound_);
     if (bottleState_ == kHeld) {
         bottleState_ = kIdle;
-        Touch_End_MovingSprite(bottle_, toolHome_);
+        Touch_End_MovingSprite(bottle_, toolHome_, kBottleRestZ);
     } else if (showerState_ == kHeld) {
         showerState_ = kIdle;
-        bath::sendHome(*this, shower_, toolHome_, kToolZ);
+        Touch_End_MovingSprite(shower_, toolHome_, kToolZ);
     } else if (shampooState_ == kHeld) {
         shampooState_ = kIdle;
-        bath::sendHome(*this, shampooBottle_, toolHome_, kToolZ);
+        Touch_End_MovingSprite(shampooBottle_, toolHome_, kToolZ);
     } else if (handState_ == kHeld) {
         handState_ = kIdle;
-        bath::sendHome(*this, hand_, toolHome_, kToolZ);
+        Touch_End_MovingSprite(hand_, toolHome_, kToolZ);
     }
 }
 
