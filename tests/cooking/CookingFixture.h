@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/app/Globals.h"
 #include "Classes/cooking/CookingPlayarea.h"
 #include "Classes/kit/Routes.h"
 #include "Classes/slicing/CookingView.h"
@@ -42,6 +43,14 @@ protected:
     // The kitchen opens the cooking phases themselves, so that a test starts at the oil.
     static void skipSlicing() {
         routes().levels[2] = [] { return CookingPlayarea::createScene(); };
+    }
+
+    // The kitchen opens the phase of that number directly, as if those before it were played.
+    static void startAtPhase(int phase) {
+        routes().levels[2] = [phase] {
+            globals.Running_CookingPlayarea = phase - 1;
+            return CookingPlayarea::createScene();
+        };
     }
 
     // From launch through the title screen and the town to the first phase, with its tool at rest.
@@ -167,7 +176,8 @@ protected:
     }
     // Takes what shows `file` and goes back and forth round `aroundInLayer` for `moves` moves, or until
     // the phase switches input off; the finger then lifts.
-    static Vec2 stir(playtest::Driver& game, const std::string& file, Vec2 aroundInLayer, int moves) {
+    static Vec2 stir(playtest::Driver& game, const std::string& file, Vec2 aroundInLayer, int moves,
+                     const std::string& shotHalfway = {}) {
         closeBoard(game);
         Vec2 finger = middleOf(game, file);
         game.down(finger);
@@ -176,16 +186,21 @@ protected:
             const float turn = static_cast<float>(i) * 0.7f;
             finger = squeezed(aroundInLayer + Vec2{30 * std::cos(turn), 20 * std::sin(turn)});
             game.move(finger);
+            if (i == moves / 2 && !shotHalfway.empty()) shoot(game, shotHalfway);
         }
         game.up(finger);
         return finger;
     }
     // Takes what shows `file` and passes the finger over each of `points` in turn.
-    static void rubOver(playtest::Driver& game, const std::string& file, const std::vector<Vec2>& points) {
+    static void rubOver(playtest::Driver& game, const std::string& file, const std::vector<Vec2>& points,
+                        const std::string& shotHalfway = {}) {
         closeBoard(game);
         Vec2 finger = middleOf(game, file);
         game.down(finger);
-        for (const Vec2 point : points) moveTo(game, finger, point, 6);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            moveTo(game, finger, points[i], 6);
+            if (i == points.size() / 2 && !shotHalfway.empty()) shoot(game, shotHalfway);
+        }
         game.up(finger);
     }
 

@@ -61,7 +61,8 @@ protected:
             case 3:
             case 7:
                 stir(game, phase == 3 ? "cookingview3_useTool.png" : "Cookingview_use_spoon.png",
-                     phase == 3 ? Vec2{750, 500} : Vec2{800, 560}, 140);
+                     phase == 3 ? Vec2{750, 500} : Vec2{800, 560}, 140,
+                     "phase" + std::to_string(phase) + "-stirring");
                 break;
             case 4: carry(game, "cookingview4_food.png", kOverPan); break;
             case 5: sauce(game); break;
@@ -92,16 +93,18 @@ protected:
     }
 
     static void sauce(Playtest& game) {
-        stir(game, "cookingview3_useTool.png", {720, 500}, 140);
+        stir(game, "cookingview3_useTool.png", {720, 500}, 140, "phase5-gravy");
         game.wait(2.2);
-        rubOver(game, "cooking_tin-tomato.png", fingerOver(kPanSpots, {220, 80}));
+        rubOver(game, "cooking_tin-tomato.png", fingerOver(kPanSpots, {220, 80}), "phase5-tomato");
         game.wait(2.2);
-        shoot(game, "phase5-salt");
-        rubOver(game, "cookingview5_papersault_Salt-bottle.png", fingerOver(kPanSpots, {120, 60}));
+        rubOver(game, "cookingview5_papersault_Salt-bottle.png", fingerOver(kPanSpots, {120, 60}),
+                "phase5-salt");
         game.wait(2.2);
-        rubOver(game, "cookingview5_papersault_Papper-bottle.png", fingerOver(kPanSpots, {120, 60}));
+        rubOver(game, "cookingview5_papersault_Papper-bottle.png", fingerOver(kPanSpots, {120, 60}),
+                "phase5-pepper");
         game.wait(2.2);
-        stir(game, "Cookingview_use_spoon.png", {800, 560}, 140);
+        stir(game, "Cookingview_use_spoon.png", {800, 560}, 140, "phase5-mixing");
+        shoot(game, "phase5-end");
     }
 
     static void table(Playtest& game) {
@@ -111,6 +114,7 @@ protected:
             const Vec2 to = item > 3 ? shadows[item - 1] : shadows[3 - item];
             carry(game, "cookingview9_UseSpoonDish_" + std::to_string(item) + ".png", to);
             game.wait(0.6);
+            if (item == 4) shoot(game, "phase9-laying");
         }
     }
 
@@ -120,18 +124,20 @@ protected:
         game.down(finger);
         for (const Vec2 wick : wicks) {
             moveTo(game, finger, wick + Vec2{200, -100});
-            game.wait(0.3);
+            game.wait(0.08);
+            shoot(game, "phase10-lighting");
+            game.wait(0.22);
         }
         game.up(finger);
     }
 
     static void garnish(Playtest& game) {
-        rubOver(game, "Cookingview_use_spoon11.png", fingerOver(kPlateSpots, {120, 80}));
+        rubOver(game, "Cookingview_use_spoon11.png", fingerOver(kPlateSpots, {120, 80}), "phase11-saucing");
         shoot(game, "phase11-sauced");
         game.wait(2.6);
         const Vec2 graters[] = {{173, 510}, {490, 397}, {836, 517}};
         for (const Vec2 grater : graters) {
-            stir(game, "cookingCheese-cube.png", grater, 130);
+            stir(game, "cookingCheese-cube.png", grater, 130, "phase11-grating");
             shoot(game, "phase11-cheese");
             game.wait(2.3);
         }

@@ -54,10 +54,7 @@ class RubAwayTest : public CookingTest, public testing::WithParamInterface<const
 
 TEST_P(RubAwayTest, TheCopyLiesOverTheGravyAndTheTinUncoversTheSauceUnderItsLip) {
     // Straight into the sauce phase: the kitchen opens its scene.
-    routes().levels[2] = [] {
-        globals.Running_CookingPlayarea = 4;
-        return CookingPlayarea::createScene();
-    };
+    startAtPhase(5);
     Playtest game;
     toFirstPhase(game);
     ASSERT_EQ(globals.Running_CookingPlayarea, 5);

@@ -1,0 +1,185 @@
+// What the child can count on in the phases: a wrong drop costs nothing, a candle lights once and in the
+// frame that its wick is full, the salt falls from the shaker's holes, and Back or home at any moment ends
+// in the town with the frying stopped, so that the next visit starts at the intro.
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingOutput.h"
+#include "engine/particles/ParticleSystem.h"
+#include "tests/cooking/CookingFixture.h"
+
+namespace game {
+namespace {
+
+using playtest::Playtest;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> effectsSince(const playtest::Driver& game, std::size_t since) {
+    std::vector<std::string> files;
+    for (const auto& event : game.events("effect", since)) files.push_back(event["file"]);
+    return files;
+}
+bool stored(const playtest::Driver& game, std::size_t since) {
+    for (const auto& event : game.events("store", since)) {
+        if (event["key"] == "ProgressPercentage") return true;
+    }
+    return false;
+}
+
+TEST_F(CookingTest, AWrongDropOnTheTableOnlySaysSoAndTheItemGoesBackToThePile) {
+    startAtPhase(9);
+    Playtest game;
+    toFirstPhase(game);
+    game.wait(2);
+    // Item, and the shadow it is wrongly dropped on: a plate on a spoon's, a spoon on another spoon's and
+    // on a plate's, and a plate on the bare table.
+    struct Case {
+        int item;
+        Vec2 dropAt;
+    };
+    const Case cases[] = {{3, {831, 472}}, {6, {665, 241}}, {6, {871, 340}}, {3, {640, 600}}};
+    for (const Case& wrong : cases) {
+        const std::string file = "cookingview9_UseSpoonDish_" + std::to_string(wrong.item) + ".png";
+        const Vec2 home = game.find(file)->box.centre();
+        const std::size_t since = game.events().size();
+        carry(game, file, wrong.dropAt);
+        EXPECT_THAT(effectsSince(game, since), testing::Contains("wrong tap.mp3")) << wrong.item;
+        game.wait(0.6);
+        EXPECT_NEAR(distance(game.find(file)->box.centre(), home), 0, 0.5) << wrong.item;
+        EXPECT_FALSE(stored(game, since)) << "no progress for item " << wrong.item;
+    }
+    // The same spoon still goes onto its own shadow.
+    const std::size_t since = game.events().size();
+    carry(game, "cookingview9_UseSpoonDish_6.png", {149, 454});
+    EXPECT_THAT(effectsSince(game, since), testing::Contains("Spoon Put On Table.mp3"));
+    EXPECT_TRUE(stored(game, since));
+    EXPECT_THAT(game.events("missing"), IsEmpty());
+}
+
+TEST_F(CookingTest, ACandleLightsOnceInTheFrameInWhichItsWickIsFull) {
+    startAtPhase(10);
+    Playtest game;
+    toFirstPhase(game);
+    game.wait(2);
+    Vec2 finger = squeezed({720, 152});
+    game.down(finger);
+    // The flame rides 200 left of and 100 above the finger; the first wick is at (425, 641).
+    const std::size_t since = game.events().size();
+    moveTo(game, finger, Vec2{425, 641} + Vec2{200, -100});
+    const auto wick = [&] {
+        for (const auto& node : game.nodes()) {
+            if (node.file == "candle_ani_1.png") return node.opacity;
+        }
+        return -1;
+    };
+    const auto lit = [&] {
+        int count = 0;
+        for (const auto& event : game.events("effect", since)) count += event["file"] == "candle burn On.mp3";
+        return count;
+    };
+    int frames = 0;
+    while (wick() < 250 && frames < 30) {
+        EXPECT_EQ(lit(), 0) << "at " << wick();
+        game.frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(wick(), 250);
+    EXPECT_EQ(lit(), 1) << "in the very frame";
+    EXPECT_LE(frames, 10);
+    game.wait(0.5);
+    EXPECT_EQ(lit(), 1) << "and never again";
+    game.up(finger);
+    EXPECT_THAT(game.events("missing"), IsEmpty());
+}
+
+TEST_F(CookingTest, SaltFallsFromTheShakersHoles) {
+    startAtPhase(5);
+    Playtest game;
+    toFirstPhase(game);
+    game.wait(2.5);
+    stir(game, "cookingview3_useTool.png", {720, 500}, 140);
+    game.wait(2.2);
+    const Vec2 spots[] = {{534, 248}, {627, 278}, {448, 276}, {402, 341}, {436, 404},
+                          {505, 415}, {576, 427}, {654, 387}, {668, 336}, {549, 343}};
+    std::vector<Vec2> over;
+    for (const Vec2 spot : spots) over.push_back(spot + Vec2{220, 80});
+    rubOver(game, "cooking_tin-tomato.png", over);
+    game.wait(2.2);
+
+    Vec2 finger = middleOf(game, "cookingview5_papersault_Salt-bottle.png");
+    game.down(finger);
+    moveTo(game, finger, {560, 330}, 12);
+    // The grains shaken out on the way there are gone.
+    game.wait(0.6);
+    const auto bottle = game.find("cookingview5_papersault_Salt-bottle.png");
+    const engine::ParticleSystem* salt = nullptr;
+    for (const auto& node : game.nodes()) {
+        if (node.file == "SaltParticle.plist") salt = dynamic_cast<const engine::ParticleSystem*>(node.node);
+    }
+    ASSERT_TRUE(salt && bottle);
+    ASSERT_GT(salt->getParticleCount(), 0) << "the shaking sprinkles";
+    // The holes are in the shaker's cap, at the lower left of its tipped picture.
+    const Vec2 mouth = squeezed(salt->getPosition());
+    EXPECT_TRUE(bottle->box.contains(mouth));
+    EXPECT_LT(mouth.x, bottle->box.x + bottle->box.width / 3);
+    EXPECT_LT(mouth.y, bottle->box.centre().y);
+    for (const Vec2 grain : salt->particlePositions()) EXPECT_LT(grain.y, mouth.y + 10) << "it falls";
+    game.up(finger);
+}
+
+// Back or the home button, from a phase with the frying on, from one in the middle of a drag, and from the
+// served meal.
+struct Leaving {
+    int phase;
+    bool home;
+    bool midDrag;
+};
+class LeavingTest : public CookingTest, public testing::WithParamInterface<Leaving> {};
+
+TEST_P(LeavingTest, BackOrHomeEndsInTheTownWithTheFryingStoppedAndTheNextVisitStartsAtTheIntro) {
+    const Leaving leaving = GetParam();
+    startAtPhase(4);
+    Playtest game;
+    // Heard here, so that what loops on can be seen.
+    auto* sounds = new engine::RecordingOutput;
+    engine::audio().open(std::unique_ptr<engine::AudioOutput>(sounds));
+    toFirstPhase(game);
+    game.wait(2);
+    EXPECT_THAT(sounds->loopingEffects(), ElementsAre("fry sound.mp3"));
+    carry(game, "cookingview4_food.png", {570, 220});
+    ASSERT_TRUE(nextPhase(game, 2));
+    EXPECT_THAT(sounds->loopingEffects(), ElementsAre("fry sound.mp3"))
+        << "the frying goes on under the sauce";
+    if (leaving.phase == 12) {
+        routes().levels[2] = [] {
+            globals.Running_CookingPlayarea = 11;
+            return CookingPlayarea::createScene();
+        };
+    }
+    Vec2 finger = middleOf(game, "cookingview3_useTool.png");
+    if (leaving.midDrag) {
+        game.down(finger);
+        moveTo(game, finger, {700, 480});
+    }
+    if (leaving.home) {
+        if (leaving.midDrag) game.up(finger);
+        game.wait(0.5);
+        game.tap("Setting_2.png");
+    } else {
+        game.back();
+    }
+    ASSERT_TRUE(game.waitFor("scene", {{"name", "LevelScreen"}}, 3));
+    EXPECT_THAT(sounds->loopingEffects(), IsEmpty());
+    EXPECT_EQ(globals.Running_CookingPlayarea, 0);
+
+    resetRoutes();
+    game.wait(3.1);
+    game.tap(squeezed(kKitchenInTown, kTownSqueeze));
+    EXPECT_TRUE(game.waitFor("scene", {{"name", "CookingStartngSreen"}}, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeavingTest,
+                         testing::Values(Leaving{5, false, false}, Leaving{5, false, true},
+                                         Leaving{5, true, false}, Leaving{5, true, true}));
+
+}  // namespace
+}  // namespace game
