@@ -1,8 +1,10 @@
 // The desktop game: a resizable window onto the 1024 x 768 design space, stretched to fit.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <random>
 
 #include "Classes/app/GameApp.h"
+#include "engine/core/Random.h"
 #include "proj.desktop/DesktopHost.h"
 #include "proj.desktop/Runner.h"
 
@@ -33,6 +35,8 @@ int main(int argc, char** argv) {
     }
     desktop::DesktopHost host(&runner.window());
     game::setHost(&host);
+    // Each run plays a little differently; playtest seeds the same seam to make its runs repeatable.
+    engine::seedRandom(std::random_device{}());
     game::GameApp application;
     if (!runner.launch(application)) {
         std::cerr << "Quillora could not start.\n";

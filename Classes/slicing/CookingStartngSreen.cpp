@@ -7,7 +7,6 @@
 #include "Classes/kit/SceneHelpers.h"
 #include "Classes/slicing/CookingView.h"
 #include "engine/action/Actions.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transition.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -83,7 +82,7 @@ void CookingStartngSreen::Create_PlayArea() {
 }
 
 void CookingStartngSreen::view_complete() {
-    engine::director().replaceScene(engine::TransitionFade::create(kFadeSeconds, CookingView::createScene()));
+    replaceSceneFrom(*this, engine::TransitionFade::create(kFadeSeconds, CookingView::createScene()));
 }
 
 }  // namespace game

@@ -395,7 +395,7 @@ void CookingView::complete() {
 }
 
 void CookingView::LevelCompleted() {
-    engine::director().replaceScene(engine::TransitionFade::create(kFadeSeconds, cookingPlayareaScene()));
+    replaceSceneFrom(*this, engine::TransitionFade::create(kFadeSeconds, cookingPlayareaScene()));
 }
 
 }  // namespace game
