@@ -1,0 +1,77 @@
+#include "Classes/fire/FireMonster_HotDog.h"
+
+#include "Classes/app/Globals.h"
+#include "Classes/fire/HotDogStep.h"
+#include "Classes/kit/SettingPanel.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Transition.h"
+
+namespace game {
+namespace {
+
+std::unique_ptr<HotDogStep> makeHotDogStep(int subScene, FireMonster_HotDog& scene) {
+    switch (subScene) {
+        case 9: return makeMonsterHi(scene);
+        case 10: return makeSausages(scene);
+        case 11: return makeSauces(scene);
+        case 12: return makeFinale(scene);
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+FireMonster_HotDog::FireMonster_HotDog() = default;
+FireMonster_HotDog::~FireMonster_HotDog() = default;
+
+void FireMonster_HotDog::build() {
+    subScene_ = globals.MonsterView_Count;
+    Counter = 0;
+    engine::audio().playMusic("LEVEL SCREEN.mp3", true);
+    addMonsterLayers(kBurstLayers);
+    step_ = makeHotDogStep(subScene_, *this);
+    if (step_) step_->build();
+}
+
+engine::Sprite* FireMonster_HotDog::addBackground(const std::string& file) {
+    BG_Sprite = MonsterFrame::addBackground(file);
+    stretch(BG_Sprite);
+    return BG_Sprite;
+}
+
+void FireMonster_HotDog::Start_Vocal() {
+    if (step_) step_->startVocal();
+}
+
+void FireMonster_HotDog::Replace_Scene() {
+    engine::audio().stopAllEffects();
+    const int count = globals.MonsterView_Count;
+    if (count >= kFirst && count < kLast) {
+        globals.MonsterView_Count = count + 1;
+        replaceSceneFrom(*this, engine::TransitionFade::create(kFadeSeconds, createScene()));
+    } else if (count == kLast && settingPanel()) {
+        settingPanel()->autoOpenSettingPanel();
+    }
+}
+
+bool FireMonster_HotDog::onTouchesBegan(const engine::Touch& touch) {
+    if (!step_ || fingerHolds()) return true;
+    if (step_->began()) takes(touch);
+    return true;
+}
+
+void FireMonster_HotDog::onTouchesMoved(const engine::Touch& touch) {
+    if (!step_ || (fingerHolds() && !holds(touch))) return;
+    step_->moved();
+}
+
+void FireMonster_HotDog::onTouchesEnded(const engine::Touch& touch) {
+    if (!step_ || (fingerHolds() && !holds(touch))) return;
+    step_->ended();
+    Selected_Index = 0;
+    showPanel();
+    letGo();
+}
+
+}  // namespace game

@@ -1,0 +1,107 @@
+// Fire, sub-scene 3: four fish lie gasping on the dry ground, and the child carries each into the bowl,
+// which the nodding arrow shows. Each adds 2 to the bar; the fourth opens the feeding.
+#include <array>
+
+#include "Classes/fire/Aquarium.h"
+#include "Classes/fire/CityStep.h"
+#include "Classes/kit/KxActions.h"
+#include "Classes/kit/ParticleSetup.h"
+#include "Classes/kit/Sound.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "engine/skeleton/SkeletonNode.h"
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+using Scene = FireMonstar_CityClean;
+
+constexpr Aquarium::Places kBowl{{599, 162}, {709, 270}, {710, 336}, {713, 269}};
+constexpr std::array<Vec2, FishCarry::kFish> kOnTheGround{{{76, 523}, {268, 479}, {493, 537}, {73, 395}}};
+constexpr std::array<Vec2, FishCarry::kFish> kInTheBowl{{{585, 345}, {663, 270}, {749, 362}, {782, 294}}};
+constexpr std::array<float, FishCarry::kFish> kFishScales{1.2f, 1.2f, 1, 1};
+// Fish 1 to 3 settle at 1.2 after their press, fish 4 at 1.
+constexpr std::array<float, FishCarry::kFish> kHeldScales{1.2f, 1.2f, 1.2f, 1};
+constexpr float kPerFish = 2;
+constexpr float kNextAfterLast = 2;
+
+class FishBowl : public CityStep {
+public:
+    using CityStep::CityStep;
+
+    void build() override {
+        scene.addBackground("FireMonster_Bg_Scene3.png");
+        aquarium_.addShadow(scene, kBowl);
+        arrow_ = scene.addSprite("FireMonster_arrow.png", {880, 560});
+        arrow_->runAction(
+            engine::forever(engine::moveBy(0.5f, at(-15, -15)), engine::moveBy(0.5f, at(15, 15))));
+        aquarium_.addBowl(scene, kBowl);
+        dropBox_ = scene.addSprite("Dummy_Img.png", {700, 360}, 6);
+        dropBox_->setScale(1.7f * POSX, 0.9f * POSY);
+        dropBox_->setVisible(false);
+        for (std::size_t n = 0; n < kOnTheGround.size(); ++n) {
+            engine::SkeletonNode* fish =
+                scene.addSkeleton("fish", kOnTheGround[n], kFishScales[n], FishCarry::kRestingZ);
+            fish->runAction(engine::sequence(engine::delay(static_cast<float>(n + 1)),
+                                             KxSetAnimation::create(fish, "Without_Water", true)));
+            carry_.fish[n] = fish;
+        }
+        scene.scheduleOnce(&Scene::Start_Vocal, 0.5f);
+    }
+
+    void startVocal() override { playSound("WE HAVE TO SAVE THIS FISHES .mp3"); }
+
+    bool began() override {
+        const int which = carry_.waitingUnder(finger());
+        if (!which) return false;
+        carry_.lift(which);
+        scene.Selected_Index = which;
+        scene.pickUp(&carry_.heldFish(), 1.1f, kHeldScales[static_cast<std::size_t>(which - 1)]);
+        return true;
+    }
+
+    void moved() override { carry_.follow(finger()); }
+
+    void ended() override {
+        if (!carry_.held) return;
+        const std::size_t n = static_cast<std::size_t>(carry_.held - 1);
+        engine::SkeletonNode& fish = carry_.heldFish();
+        if (carry_.heldOver(*dropBox_)) {
+            intoTheBowl(fish, n);
+        } else {
+            carry_.sendHome(at(kOnTheGround[n]));
+        }
+        carry_.drop();
+    }
+
+private:
+    void intoTheBowl(engine::SkeletonNode& fish, std::size_t n) {
+        playSound("Fish Put In Water Bowl_1.mp3");
+        fish.setAnimation(1, "Idle", true);
+        const Vec2 droppedAt = fish.getPosition();
+        fish.runAction(engine::moveTo(0.3f, at(kInTheBowl[n])));
+        carry_.arrived();
+        scene.bursts()->ResetParticle(false, droppedAt, 0.2f);
+        scene.addProgress(kPerFish);
+        if (++scene.Counter < FishCarry::kFish) return;
+        fish.setScale(POSX, POSY);
+        arrow_->setVisible(false);
+        // One burst waits at a time: the last fish gives the phase burst in place of its own.
+        scene.bursts()->ResetParticle(true, droppedAt, 1.0f);
+        scene.scheduleOnce(&Scene::Replace_Scene, kNextAfterLast);
+    }
+
+    Aquarium aquarium_;
+    engine::Sprite* arrow_ = nullptr;
+    engine::Sprite* dropBox_ = nullptr;
+    FishCarry carry_;
+};
+
+}  // namespace
+
+std::unique_ptr<CityStep> makeFishBowl(FireMonstar_CityClean& scene) {
+    return std::make_unique<FishBowl>(scene);
+}
+
+}  // namespace game

@@ -1,0 +1,107 @@
+// Fire, sub-scene 6: the river is full again, and the child carries the four fed fish from the bowl to the
+// lake, where the ring pulses and the arrow points. Each adds 2 to the bar and swims off.
+#include <array>
+
+#include "Classes/fire/Aquarium.h"
+#include "Classes/fire/CityStep.h"
+#include "Classes/kit/KxActions.h"
+#include "Classes/kit/ParticleSetup.h"
+#include "Classes/kit/Sound.h"
+#include "engine/action/Actions.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Sprite.h"
+#include "engine/skeleton/SkeletonNode.h"
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+using Scene = FireMonstar_CityClean;
+
+constexpr Aquarium::Places kBowl{{599, 162}, {709, 270}, {709, 336}, {709, 269}};
+constexpr std::array<Vec2, FishCarry::kFish> kInTheBowl{{{585, 345}, {663, 270}, {749, 362}, {782, 294}}};
+constexpr float kPerFish = 2;
+constexpr float kNextAfterLast = 2;
+
+class FishHome : public CityStep {
+public:
+    using CityStep::CityStep;
+
+    void build() override {
+        scene.addBackground("FireMonster_Bg_Scene5.png");
+        aquarium_.addShadow(scene, kBowl);
+        arrow_ = scene.addSprite("FireMonster_arrow.png", {189, 631});
+        arrow_->setRotation(-90);
+        arrow_->runAction(
+            engine::forever(engine::moveBy(0.5f, at(15, -15)), engine::moveBy(0.5f, at(-15, 15))));
+        ring_ = scene.addSprite("cmn_Round Indication1.png", {311, 566});
+        ring_->setScale(0.5f * UniformScale);
+        ring_->runAction(engine::forever(engine::fadeIn(0.3f), engine::delay(0.5f), engine::fadeOut(0.3f)));
+        aquarium_.addBowl(scene, kBowl);
+        lake_ = scene.addSprite("Dummy_Img.png", {310, 566}, 6);
+        lake_->setScale(0.33f * POSX, 0.3f * POSY);
+        lake_->setVisible(false);
+        for (std::size_t n = 0; n < kInTheBowl.size(); ++n) {
+            engine::SkeletonNode* fish = scene.addSkeleton("fish", kInTheBowl[n], 1, FishCarry::kRestingZ);
+            fish->runAction(engine::sequence(engine::delay(static_cast<float>(n + 1)),
+                                             KxSetAnimation::create(fish, "Idle", true)));
+            carry_.fish[n] = fish;
+        }
+        scene.scheduleOnce(&Scene::Start_Vocal, 0.5f);
+    }
+
+    void startVocal() override { playSound("WELL DONE IT'S TIME TO PUT THE FISHES IN THE RIVER .mp3"); }
+
+    bool began() override {
+        const int which = carry_.waitingUnder(finger());
+        if (!which) return false;
+        carry_.lift(which);
+        scene.Selected_Index = which;
+        scene.pickUp(&carry_.heldFish());
+        return true;
+    }
+
+    void moved() override { carry_.follow(finger()); }
+
+    void ended() override {
+        if (!carry_.held) return;
+        if (carry_.heldOver(*lake_)) {
+            intoTheLake(carry_.heldFish());
+        } else {
+            carry_.sendHome(at(kInTheBowl[static_cast<std::size_t>(carry_.held - 1)]));
+        }
+        carry_.drop();
+    }
+
+private:
+    void intoTheLake(engine::SkeletonNode& fish) {
+        playSound(engine::randomUint32() % 2 == 0 ? "Fish Put In lake Water_1.mp3"
+                                                  : "Fish Put In lake Water_2.mp3");
+        fish.setPosition(lake_->getPosition());
+        const auto left = static_cast<float>(100 + engine::randomUint32() % 51);
+        const auto down = static_cast<float>(50 + engine::randomUint32() % 31);
+        fish.runAction(engine::sequence(engine::moveBy(2, at(-left, -down)), engine::hide()));
+        carry_.arrived();
+        scene.bursts()->ResetParticle(false, fish.getPosition(), 0.2f);
+        scene.addProgress(kPerFish);
+        if (++scene.Counter < FishCarry::kFish) return;
+        ring_->setVisible(false);
+        arrow_->setVisible(false);
+        scene.bursts()->ResetParticle(true, fish.getPosition(), 1.0f);
+        scene.scheduleOnce(&Scene::Replace_Scene, kNextAfterLast);
+    }
+
+    Aquarium aquarium_;
+    engine::Sprite* arrow_ = nullptr;
+    engine::Sprite* ring_ = nullptr;
+    engine::Sprite* lake_ = nullptr;
+    FishCarry carry_;
+};
+
+}  // namespace
+
+std::unique_ptr<CityStep> makeFishHome(FireMonstar_CityClean& scene) {
+    return std::make_unique<FishHome>(scene);
+}
+
+}  // namespace game

@@ -1,0 +1,217 @@
+// Hot dogs, sub-scene 11: the child squeezes mustard and then ketchup over the three hot dogs. A cover hides
+// each sauce until the bottle has passed over it; three check points on each hot dog say when a sauce is
+// done, and then all of it shows at once. Each sauce adds 5 to the bar.
+#include <array>
+
+#include "Classes/fire/HotDogStep.h"
+#include "Classes/kit/KxActions.h"
+#include "Classes/kit/ParticleSetup.h"
+#include "Classes/kit/RubAwayCover.h"
+#include "Classes/kit/Sound.h"
+#include "engine/action/Actions.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+using Scene = FireMonster_HotDog;
+
+constexpr int kHotDogs = 3;
+constexpr int kCheckPoints = 9;
+constexpr std::array<Vec2, kHotDogs> kHotDogPlaces{{{267, 420}, {516, 420}, {767, 420}}};
+constexpr Vec2 kSauceOnTop{0, 10};
+// Three on each hot dog, from right to left.
+constexpr std::array<Vec2, kCheckPoints> kCheckPlaces{{{814, 430},
+                                                       {770, 431},
+                                                       {716, 431},
+                                                       {522, 429},
+                                                       {572, 431},
+                                                       {464, 431},
+                                                       {318, 429},
+                                                       {270, 430},
+                                                       {218, 430}}};
+// One burst over each hot dog when a sauce is done, each on a layer of its own.
+constexpr std::array<Vec2, kHotDogs> kDoneBursts{{{776, 432}, {521, 433}, {274, 432}}};
+constexpr int kUncovered = 255;
+constexpr int kCovered = 254;
+
+constexpr Vec2 kBottleRest{891, 617};
+constexpr Vec2 kSlideIn{-500, 0};
+constexpr Vec2 kOffRight{1512, 384};
+constexpr Vec2 kBottleFromFinger{-40, 110};
+constexpr Vec2 kBrushFromFinger{-90, 125};
+constexpr Vec2 kNozzle{120, 150};
+constexpr float kSqueezeAngle = -90;
+constexpr float kBrushScale = 4;
+constexpr int kCoverZ = 4;
+constexpr int kBrushZ = -10;
+constexpr int kBottleZ = 10;
+constexpr float kSpurtCooldown = 0.3f;
+constexpr float kMustardCooldown = 1.15f;
+constexpr float kKetchupCooldown = 0.44f;
+constexpr float kSauceProgress = 5;
+constexpr float kNextAfterKetchup = 4;
+
+engine::ActionPtr bottlePulse() {
+    return engine::forever(engine::easeOut(engine::scaleTo(0.4f, 1.1f), 1),
+                           engine::easeOut(engine::scaleTo(0.4f, UniformScale), 1));
+}
+
+class Sauces : public HotDogStep {
+public:
+    using HotDogStep::HotDogStep;
+
+    void build() override {
+        scene.addBackground("FireMonsterHD_BG.png");
+        engine::Sprite* table = scene.addSprite("FireMonsterHD_table.png", {515, 227});
+        table->setScale(1.33f * POSX, 1.33f * POSY);
+        for (std::size_t k = 0; k < kHotDogs; ++k) {
+            scene.addSprite("FireMonsterHD_hot-dog.png", kHotDogPlaces[k]);
+            plain_[k] = scene.addSprite("FireMonster_hot-dog2.png", kHotDogPlaces[k]);
+            plain_[k]->setVisible(false);
+            mustard_[k] = scene.addSprite("FireMonsterHD_Mustard.png", kHotDogPlaces[k] + kSauceOnTop);
+            ketchup_[k] = scene.addSprite("FireMonsterHD_Tomato-Sauce.png", kHotDogPlaces[k] + kSauceOnTop);
+            ketchup_[k]->setVisible(false);
+        }
+        bottle_ = scene.addSprite("FireMonsterHD_mustud2.png", kBottleRest - kSlideIn, kBottleZ);
+        bottle_->runAction(bottlePulse());
+        bottle_->runAction(engine::moveBy(1, at(kSlideIn)));
+        cover_ = RubAwayCover(scene, "fire.png", kCoverZ, kBrushZ);
+        cover_.brush()->setScale(kBrushScale * UniformScale);
+        cover_.brush()->runAction(engine::forever(engine::rotateBy(0.01f, 360)));
+        coverSauce({plain_[0], plain_[1], plain_[2]});
+        for (std::size_t j = 0; j < kCheckPoints; ++j) {
+            checkPoints_[j] = scene.addSprite("Dummy_Img.png", kCheckPlaces[j], 5);
+            checkPoints_[j]->setScale(0.2f);
+            checkPoints_[j]->setVisible(false);
+        }
+        mustardSpurt_ = addSpurt("yellow_sos.plist");
+        ketchupSpurt_ = addSpurt("res_sos.plist");
+        scene.scheduleOnce(&Scene::Start_Vocal, 1);
+    }
+
+    void startVocal() override { playSound("ADD SOME MUSTARD .mp3"); }
+
+    bool began() override {
+        // A bottle on its way out after a sauce is done cannot be taken: its exit arms the next sauce.
+        if (leaving_ || !scene.touches(bottle_)) return false;
+        bottle_->stopAllActions();
+        scene.Tap_Sound();
+        scene.Selected_Index = 1;
+        bottle_->runAction(engine::sequence(engine::scaleTo(0.1f, 1.1f * UniformScale),
+                                            engine::scaleTo(0.1f, UniformScale),
+                                            engine::rotateTo(0.01f, kSqueezeAngle)));
+        return true;
+    }
+
+    void moved() override {
+        if (scene.Selected_Index != 1) return;
+        bottle_->setPosition(finger() + kBottleFromFinger);
+        cover_.rub(finger() + kBrushFromFinger);
+        const engine::Rect brush = cover_.brush()->getBoundingBox();
+        for (engine::Sprite* point : checkPoints_) {
+            if (!brush.contains(point->getPosition())) continue;
+            squeezeSounds();
+            if (point->getOpacity() != kUncovered) continue;
+            point->setOpacity(kCovered);
+            if (++scene.Counter >= kCheckPoints) sauceDone();
+            return;
+        }
+    }
+
+    void ended() override {
+        if (scene.Selected_Index != 1) return;
+        bottle_->runAction(bottlePulse());
+        bottle_->setRotation(0);
+        bottle_->runAction(engine::moveTo(0.3f, at(kBottleRest)));
+    }
+
+private:
+    engine::ParticleSystem* addSpurt(const char* file) {
+        engine::ParticleSystem* spurt = engine::ParticleSystem::create(file);
+        spurt->setPosition(kNozzle);
+        spurt->stopSystem();
+        return bottle_->addChild(spurt, -1);
+    }
+
+    // The cover shows the hot dogs as they are without the sauce that comes next.
+    void coverSauce(std::initializer_list<engine::Node*> pictures) {
+        for (engine::Sprite* plain : plain_) plain->setVisible(true);
+        cover_.bake(pictures);
+        for (engine::Sprite* plain : plain_) plain->setVisible(false);
+    }
+
+    void squeezeSounds() {
+        if (!scene.isParticlePlaying) {
+            scene.isParticlePlaying = true;
+            (ketchup() ? ketchupSpurt_ : mustardSpurt_)->resetSystem();
+            scene.scheduleOnce(&Scene::part_reset, kSpurtCooldown);
+        }
+        if (!scene.isSfxPlaying) {
+            scene.isSfxPlaying = true;
+            playSound(ketchup() ? "tomato sauce Put.mp3" : "Mustard sauce Put.mp3");
+            scene.scheduleOnce(&Scene::sfx_reset, ketchup() ? kKetchupCooldown : kMustardCooldown);
+        }
+    }
+
+    bool ketchup() const { return isKetchup_; }
+
+    void sauceDone() {
+        // All of the sauce shows at once, also where the bottle never passed.
+        cover_.clear();
+        cover_.parkBrush();
+        scene.Selected_Index = 0;
+        for (int layer = 1; layer <= kHotDogs; ++layer) {
+            scene.bursts(layer)->ResetParticle(false, at(kDoneBursts[static_cast<std::size_t>(layer - 1)]),
+                                               0.2f);
+        }
+        scene.showPanel();
+        scene.addProgress(kSauceProgress);
+        leaving_ = true;
+        bottle_->stopAllActions();
+        if (!ketchup()) {
+            bottle_->runAction(engine::sequence(engine::delay(0), engine::moveTo(0.5f, at(kOffRight)),
+                                                engine::call([this] { create_RenderTex(); })));
+            return;
+        }
+        bottle_->runAction(engine::sequence(engine::delay(0), engine::moveTo(0.5f, at(kOffRight))));
+        scene.scheduleOnce(&Scene::Replace_Scene, kNextAfterKetchup);
+    }
+
+    // The ketchup step: the same nine points anew, and a cover that keeps the mustard in sight.
+    void create_RenderTex() {
+        for (engine::Sprite* point : checkPoints_) point->setOpacity(kUncovered);
+        scene.Counter = 0;
+        isKetchup_ = true;
+        leaving_ = false;
+        bottle_->stopAllActions();
+        bottle_->setTexture("FireMonsterHD_catchup2.png");
+        bottle_->setRotation(0);
+        bottle_->runAction(bottlePulse());
+        coverSauce({plain_[0], mustard_[0], plain_[1], mustard_[1], plain_[2], mustard_[2]});
+        for (engine::Sprite* sauce : ketchup_) sauce->setVisible(true);
+        bottle_->runAction(engine::sequence(engine::moveTo(1, at(kBottleRest)),
+                                            KxSoundAction::create("add some ketchup.mp3", 3, 0)));
+    }
+
+    std::array<engine::Sprite*, kHotDogs> plain_{};
+    std::array<engine::Sprite*, kHotDogs> mustard_{};
+    std::array<engine::Sprite*, kHotDogs> ketchup_{};
+    std::array<engine::Sprite*, kCheckPoints> checkPoints_{};
+    engine::Sprite* bottle_ = nullptr;
+    engine::ParticleSystem* mustardSpurt_ = nullptr;
+    engine::ParticleSystem* ketchupSpurt_ = nullptr;
+    RubAwayCover cover_;
+    bool isKetchup_ = false;
+    bool leaving_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<HotDogStep> makeSauces(FireMonster_HotDog& scene) {
+    return std::make_unique<Sauces>(scene);
+}
+
+}  // namespace game

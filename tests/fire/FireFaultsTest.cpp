@@ -1,0 +1,134 @@
+// The fire level's steps that a child could otherwise lose: a second finger on the fish, a bottle taken on
+// its way out, the covers over the sauces, and a level left half-way.
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/render/Image.h"
+#include "tests/fire/FirePlay.h"
+
+namespace game {
+namespace {
+
+using namespace fireplay;
+using playtest::Playtest;
+
+Vec2 middleOfBox(const engine::Rect& box) {
+    return {box.x + box.width / 2, box.y + box.height / 2};
+}
+
+// While one fish is held no other finger takes one, so that none is left stranded and all four arrive.
+TEST_F(FireTest, ASecondFingerTakesNoFishWhileOneIsHeldAndAllFourStillArrive) {
+    struct Case {
+        int subScene;
+        bool fromBowl;
+        Vec2 dropBox;
+    };
+    for (const Case& fish : {Case{3, false, kBowlDrop}, Case{6, true, kLakeDrop}}) {
+        SCOPED_TRACE(fish.subScene);
+        Playtest game;
+        openLevel(game, fish.subScene);
+        game.wait(1.2);
+        const auto waiting = waitingFish(game, fish.fromBowl);
+        ASSERT_GE(waiting.size(), 2u);
+        const Vec2 first = middleInLayer(waiting[0]);
+        // A second fish whose middle the first one's box does not cover.
+        const auto other = std::find_if(
+            waiting.begin() + 1, waiting.end(),
+            [&](const playtest::NodeInfo& node) { return !waiting[0].box.contains(middleOfBox(node.box)); });
+        ASSERT_NE(other, waiting.end());
+        const Vec2 second = middleInLayer(*other);
+
+        game.down(toWindow(first), 0);
+        stroke(game, second, {second + Vec2{0, 200}}, 2, 1);
+        const auto still = FireTest::shownNodes(game, "fish.json", [&](const playtest::NodeInfo& node) {
+            return node.box.contains(toWindow(second));
+        });
+        EXPECT_FALSE(still.empty()) << "the second finger carried a fish off";
+        // The first finger still carries its fish to the water, and the rest follow.
+        const Vec2 over = fish.dropBox - kFishAboveFinger;
+        for (int step = 1; step <= 30; ++step) game.move(toWindow(engine::mix(first, over, step / 30.0f)), 0);
+        game.up(toWindow(over), 0);
+        game.wait(2.1);
+        EXPECT_EQ(waitingFish(game, fish.fromBowl).size(), 3u);
+        for (int rest = 0; rest < 3; ++rest) {
+            const auto next = waitingFish(game, fish.fromBowl);
+            ASSERT_FALSE(next.empty());
+            stroke(game, middleInLayer(next.front()), {fish.dropBox - kFishAboveFinger});
+            game.wait(2.1);
+        }
+        EXPECT_TRUE(game.waitFor("scene", {{"name", "FireMonstar_CityClean"}}, 4))
+            << "the sub-scene never ended";
+        EXPECT_EQ(storedProgress(game), 8);
+    }
+}
+
+// A bottle leaving after the mustard cannot be taken, since its exit brings the ketchup.
+TEST_F(FireTest, ABottleTakenOnItsWayOutAfterTheMustardStillComesBackWithTheKetchup) {
+    Playtest game;
+    openLevel(game, 11);
+    game.wait(1.2);
+    squeeze(game, "FireMonsterHD_mustud2.png");
+    ASSERT_EQ(storedProgress(game), 5);
+    const auto leaving = game.find("FireMonsterHD_mustud2.png");
+    ASSERT_TRUE(leaving);
+    const Vec2 bottle = middleInLayer(*leaving);
+    stroke(game, bottle, {bottle + Vec2{-300, 0}}, 2);
+    ASSERT_TRUE(game.waitForNode("FireMonsterHD_catchup2.png", 2)) << "the ketchup never came";
+    game.wait(1.2);
+    squeeze(game, "FireMonsterHD_catchup2.png");
+    EXPECT_EQ(storedProgress(game), 10);
+    EXPECT_TRUE(game.waitFor("scene", {{"name", "FireMonster_HotDog"}}, 6)) << "no finale";
+}
+
+// Pixels of the mustard's own yellow over the hot dogs in the frame.
+int mustardOnHotDogs(const playtest::Driver& game) {
+    const engine::Image frame = game.shot();
+    const float across = static_cast<float>(frame.width) / 1024;
+    int count = 0;
+    for (const auto& hotDog : FireTest::shownNodes(game, "FireMonsterHD_hot-dog.png")) {
+        const int left = static_cast<int>(hotDog.box.x * across);
+        const int right = static_cast<int>((hotDog.box.x + hotDog.box.width) * across);
+        const int top = static_cast<int>(768 - hotDog.box.y - hotDog.box.height);
+        const int bottom = static_cast<int>(768 - hotDog.box.y);
+        for (int row = std::max(top, 0); row < std::min(bottom, frame.height); ++row) {
+            for (int column = std::max(left, 0); column < std::min(right, frame.width); ++column) {
+                const engine::Color pixel = frame.at(column, row);
+                count += std::abs(pixel.r - 0xff) < 20 && std::abs(pixel.g - 0xc9) < 20 &&
+                         std::abs(pixel.b - 0x3c) < 30;
+            }
+        }
+    }
+    return count;
+}
+
+// The cover hides each sauce until the bottle passes, and the sauce done stays in sight under the next.
+TEST_F(FireTest, TheSaucesStayHiddenUntilTheBottlePassesAndTheMustardShowsUnderTheKetchup) {
+    Playtest game;
+    openLevel(game, 11);
+    game.wait(1.2);
+    const int before = mustardOnHotDogs(game);
+    squeeze(game, "FireMonsterHD_mustud2.png");
+    ASSERT_TRUE(game.waitForNode("FireMonsterHD_catchup2.png", 2));
+    game.wait(1.2);
+    const int mustard = mustardOnHotDogs(game);
+    EXPECT_GT(mustard, 1000) << "the mustard does not show once squeezed";
+    EXPECT_LT(before * 20, mustard) << "the cover let the mustard show before the bottle came";
+}
+
+// Back leaves the level for the town from any sub-scene, and the next visit starts with the burning city.
+TEST_F(FireTest, BackLeadsToTheTownAndTheLevelStartsAgainFromTheBurningCity) {
+    Playtest game;
+    openLevel(game, 4);
+    game.wait(1.5);
+    game.back();
+    ASSERT_TRUE(game.waitFor("scene", {{"name", "LevelScreen"}}, 3));
+    resetRoutes();
+    game.wait(3.1);
+    game.tap("Fire_Monster.json");
+    ASSERT_TRUE(game.waitFor("scene", {{"name", "FireMonstar_CityClean"}}, 4));
+    EXPECT_TRUE(game.find("FireMonster_Bgipad.png"));
+    EXPECT_EQ(globals.MonsterView_Count, 1);
+}
+
+}  // namespace
+}  // namespace game
