@@ -5,6 +5,7 @@
 #include "Classes/menus/LevelScreen.h"
 #include "Classes/menus/Mail_Box.h"
 #include "Classes/slicing/CookingStartngSreen.h"
+#include "Classes/trash/Dust_MonsterView.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Layer.h"
 
@@ -25,10 +26,6 @@
 #if __has_include("Classes/fire/FireMonstar_CityClean.h")
 #include "Classes/fire/FireMonstar_CityClean.h"
 #define QUILLORA_HAS_FIRE 1
-#endif
-#if __has_include("Classes/trash/Dust_MonsterView.h")
-#include "Classes/trash/Dust_MonsterView.h"
-#define QUILLORA_HAS_TRASH 1
 #endif
 
 namespace game {
@@ -52,9 +49,7 @@ Routes gameRoutes() {
 #ifdef QUILLORA_HAS_FIRE
     table.levels[5] = [] { return FireMonstar_CityClean::createScene(); };
 #endif
-#ifdef QUILLORA_HAS_TRASH
     table.levels[6] = [] { return Dust_MonsterView::createScene(); };
-#endif
     return table;
 }
 

@@ -1,0 +1,70 @@
+// The trash level's hub: one scene class built afresh for each of its five phases, chosen by
+// `globals.DustMonster_Count`. Phases 1 to 3 are the opening cut-scenes (the monster eats, a friend grows a
+// tree, a creeper climbs), phase 4 is the play in which the child makes the monster good, and phase 5 is the
+// finale, at whose end the home button pulses. The layer keeps what the phases share and hands each phase to
+// a small type of its own (HubPhase.h).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Classes/kit/MonsterScene.h"
+#include "engine/core/Geometry.h"
+
+namespace engine {
+class ParticleSystem;
+class SkeletonNode;
+class Sprite;
+}  // namespace engine
+
+namespace game {
+
+class HubPhase;
+
+class Dust_MonsterView : public MonsterScene<Dust_MonsterView> {
+public:
+    static constexpr SceneValues kValues = monsterValues("Dust_MonsterView");
+    static constexpr int kPhases = 5;
+    static constexpr engine::Vec2 kParked{100000, 100000};
+
+    Dust_MonsterView();
+    ~Dust_MonsterView() override;
+
+    int phase() const { return phase_; }
+    HubPhase* phaseStep() const { return step_.get(); }
+
+    void Start_Vocal() override;
+    void Phase_Complete();
+    // Leaves the phase: every effect stops, and the next phase (or, after the third, the trash piles) fades
+    // in. At the end of the chain the home button pulses instead.
+    void ReplaceScene();
+
+    // Building, in design units.
+    engine::Sprite* addSprite(const std::string& file, engine::Vec2 design, int z = 0);
+    // The phase's background, at the window's middle and stretched back over it by the wide layout.
+    engine::Sprite* addBackground(const std::string& file);
+    engine::ParticleSystem* addParticles(const std::string& file, engine::Vec2 design, int z);
+    // In its setup pose; `scale` times the window's.
+    engine::SkeletonNode* addSkeleton(const std::string& name, engine::Vec2 design, float scale, int z);
+    bool touches(const engine::Node* node) const { return node->getBoundingBox().contains(Touch_Location); }
+    void showPanel();
+    void addProgress(float step);
+    // The finger that held a tool is heard like any other again, as when a tool is taken from the hand.
+    void dropTool() { letGo(); }
+
+    engine::Sprite* bg_sprite = nullptr;
+    engine::SkeletonNode* monster = nullptr;
+    engine::SkeletonNode* girl = nullptr;
+    int monster_stage = 1;
+
+private:
+    void build() override;
+    bool onTouchesBegan(const engine::Touch& touch) override;
+    void onTouchesMoved(const engine::Touch& touch) override;
+    void onTouchesEnded(const engine::Touch& touch) override;
+
+    int phase_ = 0;
+    std::unique_ptr<HubPhase> step_;
+};
+
+}  // namespace game

@@ -1,0 +1,87 @@
+// The trash level played as a child plays it, by touches alone: from the town through the three opening
+// cut-scenes, the piles, the three sorting parks, the river and the city wash, the monster made good and
+// the finale, to the pulsing home button. The bar gains 107, also when it fills on the way.
+#include <fmt/core.h>
+
+#include "tests/trash/TrashFixture.h"
+
+namespace game {
+namespace {
+
+std::vector<std::string> pieces(const char* pattern, int count) {
+    std::vector<std::string> files;
+    for (int n = 1; n <= count; ++n) files.push_back(fmt::format(fmt::runtime(pattern), n));
+    return files;
+}
+
+class TrashPlaythrough : public TrashTest, public testing::WithParamInterface<int> {
+protected:
+    playtest::Playtest game{withProgress(GetParam())};
+};
+
+TEST_P(TrashPlaythrough, FromTheTownToThePulsingHomeButtonTheBarGains107) {
+    intoTheLevel(game);
+    ASSERT_TRUE(game.waitFor("scene", {{"name", "Dust_MonsterView"}}, 3));
+    EXPECT_TRUE(game.waitFor("effect", {{"file", "OH NO THE TRASH MONSTER IS BACK.mp3"}}, 3));
+    EXPECT_TRUE(game.waitFor("effect", {{"file", "I NEED TO STOP HIM .mp3"}}, 8));
+    EXPECT_TRUE(game.waitFor("effect", {{"file", "Creeper plants Come Out.mp3"}}, 8));
+
+    arrive(game, "MonsterView_1", 2.7);
+    tapPiles(game);
+
+    const auto glass = pieces("Dust_Move_Glass_thumb_{}.png", 5);
+    const auto paper = pieces("Dust_Move_Paper_thumb_{}.png", 5);
+    const auto plastic = pieces("Dust_Move_Plastic_thumb_{}.png", 4);
+    const auto metal = pieces("Dust_Move_Metal_thumb_{}.png", 5);
+    arrive(game, "Dustbin_1", 3.2);
+    sortEveryPiece(game, {glass, paper}, {{779, 509}, {462, 509}});
+    arrive(game, "Dustbin_2", 3.8);
+    sortEveryPiece(game, {plastic, metal}, {{462, 509}, {779, 509}});
+    arrive(game, "Dustbin_3", 3.2);
+    sortEveryPiece(game, {glass, paper, plastic, metal}, {{286, 473}, {494, 473}, {700, 473}, {906, 473}});
+
+    arrive(game, "DustMonster_RiverRiver", 0.5);
+    collectRiverTrash(game);
+    arrive(game, "Dust_Monster_BuildingView", 5.1);
+    washTheCity(game);
+
+    arrive(game, "Dust_MonsterView", 7.6);
+    rainOnTheMonster(game);
+    game.wait(2.8 + 2.66 + 0.6);
+    sprinkleSeeds(game);
+    passRewardBoard(game, "Dust_MonsterView");
+    game.wait(2.2);
+    rainOnTheMonster(game);
+    game.wait(2.8);
+    tapFlowers(game);
+
+    arrive(game, "Dust_MonsterView", 7);
+    const auto home = game.find("Setting_2.png");
+    ASSERT_TRUE(home);
+    EXPECT_GT(home->node->getNumberOfRunningActions(), 0) << "the home button does not pulse";
+    EXPECT_FALSE(game.find("Setting_6.png") && game.find("Setting_6.png")->box.width > 1)
+        << "no next button here";
+
+    // The scenes of the level as they came, leaving out the board and the return from under it.
+    std::vector<std::string> chain;
+    bool underBoard = false;
+    for (const std::string& scene : game.scenes()) {
+        if (std::exchange(underBoard, scene == "Mail_Box") || scene == "Mail_Box") continue;
+        if (scene != "SplashActivity" && scene != "MainScreen" && scene != "LevelScreen")
+            chain.push_back(scene);
+    }
+    EXPECT_THAT(chain, testing::ElementsAre("Dust_MonsterView", "Dust_MonsterView", "Dust_MonsterView",
+                                            "MonsterView_1", "Dustbin_1", "Dustbin_2", "Dustbin_3",
+                                            "DustMonster_RiverRiver", "Dust_Monster_BuildingView",
+                                            "Dust_MonsterView", "Dust_MonsterView"));
+    EXPECT_TRUE(game.events("missing").empty()) << game.events("missing").front().dump();
+    EXPECT_EQ(progressGained(game, GetParam()), 107);
+    EXPECT_EQ(boardsSeen, 1);
+}
+
+// Fresh, the bar fills at the sprinkling; from 91 it fills on the ninth pile, as the level hands over to the
+// first park.
+INSTANTIATE_TEST_SUITE_P(SavedProgress, TrashPlaythrough, testing::Values(0, 91));
+
+}  // namespace
+}  // namespace game
