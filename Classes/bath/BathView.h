@@ -47,12 +47,6 @@ public:
     void Create_PlayArea();
     void View_complete();
 
-    // For tests that look closer than the screen shows.
-    int poppedCount() const { return popped_; }
-    int wetCount() const { return wetCount_; }
-    int foamCount() const { return foamCount_; }
-    int rinseCount() const { return rinseCount_; }
-
 private:
     void build() override;
     bool onTouchesBegan(const engine::Touch& touch) override;

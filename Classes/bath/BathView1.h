@@ -44,9 +44,6 @@ public:
     void Reset_sound();
     void view_Complete();
 
-    int clearedCount() const { return cleared_; }
-    int styledCount() const { return styled_; }
-
 private:
     void build() override;
     bool onTouchesBegan(const engine::Touch& touch) override;

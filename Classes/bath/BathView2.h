@@ -32,8 +32,6 @@ public:
     void Random_Animation();
     void View_Complete();
 
-    int placedCount() const { return placed_; }
-
 private:
     void build() override;
     bool onTouchesBegan(const engine::Touch& touch) override;

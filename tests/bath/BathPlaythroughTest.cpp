@@ -186,6 +186,22 @@ protected:
         }
     }
 
+    void toTheJewellery() {
+        toTheTub();
+        pourBubbleBath();
+        popBubbles();
+        shower(kWetSpots, "IT;S SHAMPOO TIME .mp3");
+        pourShampoo();
+        foamHair();
+        shower(kFoamSpots, "WONDERFUL .mp3");
+        arrive("BathView1", 1.6);
+        dry();
+        comb("curtain Entry.mp3");
+        game.wait(8.6);
+        comb("BRUSH IT PROPERLY .mp3");
+        arrive("BathView2", 2.6);
+    }
+
     // What the steps added, a full bar's emptying aside.
     int progressGained(int from) const {
         int gained = 0;
@@ -204,20 +220,7 @@ protected:
 };
 
 TEST_P(BathPlaythrough, FromTheTownToTheNextButtonEveryStepSaysItsLineAndTheBarGains69) {
-    toTheTub();
-    pourBubbleBath();
-    popBubbles();
-    shower(kWetSpots, "IT;S SHAMPOO TIME .mp3");
-    pourShampoo();
-    foamHair();
-    shower(kFoamSpots, "WONDERFUL .mp3");
-
-    arrive("BathView1", 1.6);
-    dry();
-    comb("curtain Entry.mp3");
-    game.wait(8.6);
-    comb("BRUSH IT PROPERLY .mp3");
-    arrive("BathView2", 2.6);
+    toTheJewellery();
     placeJewellery();
     arrive("BathView3", 0);
     EXPECT_TRUE(game.waitFor("effect", {{"file", "cheer.mp3"}}, 1.5));
@@ -349,6 +352,23 @@ TEST_P(BathTub, TheEyesFollowTheFingerAndStayInTheirSockets) {
         EXPECT_LT(std::hypot(toLowerLeft.x, toLowerLeft.y), 7) << "out of its socket";
         EXPECT_LT(std::hypot(toUpperRight.x, toUpperRight.y), 7) << "out of its socket";
     }
+}
+
+TEST_P(BathTub, APieceOfJewelleryCountsOnItsOwnRingOnly) {
+    toTheJewellery();
+    const Vec2 home = middleOf("Bathview2_tool_neckless_1.png");
+    const std::size_t since = game.events().size();
+    game.drag(home, onScreen(kRings[1] - Vec2{0, 70}), 0.3);
+    game.up(onScreen(kRings[1] - Vec2{0, 70}));
+    game.wait(0.6);
+    EXPECT_EQ(middleOf("Bathview2_tool_neckless_1.png"), home) << "it goes home";
+    for (const auto& event : game.events("effect", since)) EXPECT_NE(event["file"], "put sound.mp3");
+
+    game.drag(home, onScreen(kRings[0] - Vec2{0, 70}), 0.3);
+    game.up(onScreen(kRings[0] - Vec2{0, 70}));
+    EXPECT_TRUE(game.waitFor("effect", {{"file", "put sound.mp3"}}, 0.1));
+    EXPECT_FALSE(game.find("Bathview2_tool_neckless_1.png"))
+        << "a placed piece shows on her, not on the tray";
 }
 
 INSTANTIATE_TEST_SUITE_P(Fresh, BathTub, testing::Values(0));
