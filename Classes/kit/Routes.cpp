@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "Classes/dressup/Dressup_View.h"
 #include "Classes/menus/LevelScreen.h"
 #include "Classes/menus/Mail_Box.h"
 #include "Classes/slicing/CookingStartngSreen.h"
@@ -18,10 +19,6 @@
 #if __has_include("Classes/cooking/CookingPlayarea.h")
 #include "Classes/cooking/CookingPlayarea.h"
 #define QUILLORA_HAS_COOKING_PLAYAREA 1
-#endif
-#if __has_include("Classes/dressup/Dressup_View.h")
-#include "Classes/dressup/Dressup_View.h"
-#define QUILLORA_HAS_DRESSUP 1
 #endif
 #if __has_include("Classes/fire/FireMonstar_CityClean.h")
 #include "Classes/fire/FireMonstar_CityClean.h"
@@ -41,9 +38,7 @@ Routes gameRoutes() {
 #ifdef QUILLORA_HAS_COOKING_PLAYAREA
     table.cookingPlayarea = [] { return CookingPlayarea::createScene(); };
 #endif
-#ifdef QUILLORA_HAS_DRESSUP
     table.levels[3] = [] { return Dressup_View::createScene(); };
-#endif
     table.levels[4] = [] { return Mail_Box::createScene(); };
     table.rewardBoard = [] { return Mail_Box::createScene(); };
 #ifdef QUILLORA_HAS_FIRE

@@ -1,0 +1,131 @@
+// Mirna dressed by touches alone: an item of every category goes on and stays on through her moods, the
+// rules between tops, bottoms and dresses, and what a tap does to an item that she is not wearing.
+#include <set>
+#include <utility>
+
+#include "Classes/app/Globals.h"
+#include "tests/dressup/DressupFixture.h"
+
+namespace game {
+namespace {
+
+using playtest::Playtest;
+
+// The clothes and the socks, which the rules and the return to the level use.
+class DressingTest : public DressupTest {
+protected:
+    std::vector<std::string> pictures() const override { return with({kSocks, kTop, kBottom, kDress}); }
+
+    static std::vector<std::string> with(std::initializer_list<int> categories) {
+        std::vector<std::string> files = chromePictures();
+        for (int category : categories) {
+            for (std::string& file : thumbnails(category)) files.push_back(std::move(file));
+        }
+        return files;
+    }
+};
+
+class DressingEveryCategory : public DressingTest {
+protected:
+    std::vector<std::string> pictures() const override {
+        return with({kSocks, kShoes, kTop, kBottom, kDress, kGloves, kGlasses, kNecklace, kCrown});
+    }
+};
+
+// One item of each category, several of them on later pages of the item panel.
+constexpr std::array<std::pair<int, int>, kCategories> kOneOfEach{{{kSocks, 6},
+                                                                   {kShoes, 10},
+                                                                   {kTop, 14},
+                                                                   {kBottom, 2},
+                                                                   {kGloves, 3},
+                                                                   {kGlasses, 8},
+                                                                   {kNecklace, 1},
+                                                                   {kCrown, 9},
+                                                                   {kDress, 16}}};
+
+TEST_F(DressingEveryCategory, AnItemOfEveryCategoryGoesOnStaysOnThroughHerMoodsAndComesOffAtASecondTap) {
+    Playtest game;
+    Wardrobe wardrobe(game);
+    wardrobe.open();
+    for (const auto& [category, n] : kOneOfEach) {
+        wardrobe.tapItem(category, n);
+        EXPECT_TRUE(wardrobe.wears(category, n)) << row(category).name << " " << n;
+        EXPECT_EQ(globals.*row(category).chosen, n);
+    }
+    // The dress came last and took the top and the bottom off; the accessories stay.
+    EXPECT_FALSE(wardrobe.wears(kTop, 14));
+    EXPECT_FALSE(wardrobe.wears(kBottom, 2));
+
+    // Several idle ticks, smiles and praise lines later, everything is still on.
+    game.wait(12);
+    for (const auto& [category, n] : kOneOfEach) {
+        if (category == kTop || category == kBottom) continue;
+        EXPECT_TRUE(wardrobe.wears(category, n)) << row(category).name << " came off during her moods";
+    }
+
+    wardrobe.tapItem(kCrown, 9);
+    EXPECT_FALSE(wardrobe.wears(kCrown, 9));
+    EXPECT_EQ(globals.Selected_Crown, 0);
+    EXPECT_TRUE(wardrobe.wears(kDress, 16)) << "a crown comes off alone";
+    EXPECT_TRUE(game.events("missing").empty()) << game.events("missing").front().dump();
+}
+
+// What the girl wears of the tops, bottoms and dresses, as (category, item).
+std::set<std::pair<int, int>> clothes(const Wardrobe& wardrobe) {
+    std::set<std::pair<int, int>> worn;
+    for (int category : {kTop, kBottom, kDress}) {
+        for (int n = 1; n <= row(category).items; ++n) {
+            if (wardrobe.wears(category, n)) worn.insert({category, n});
+        }
+    }
+    return worn;
+}
+
+TEST_F(DressingTest, TopsBottomsAndDressesFollowTheirRulesAndATapOnAHiddenItemPutsItOn) {
+    struct Step {
+        int category;
+        int n;
+        std::set<std::pair<int, int>> worn;
+        const char* why;
+    };
+    const std::vector<Step> steps{
+        {kTop, 1, {{kTop, 1}}, "a long top"},
+        {kBottom, 2, {{kBottom, 2}}, "a bottom takes a long top off"},
+        {kTop, 3, {{kTop, 3}, {kBottom, 2}}, "a short top goes with the bottom"},
+        {kTop, 12, {{kTop, 12}, {kBottom, 2}}, "so does another short one"},
+        {kTop, 4, {{kTop, 4}}, "a long top takes the bottom off"},
+        {kBottom, 2, {{kBottom, 2}}, "the hidden bottom, still chosen, goes on again at one tap"},
+        {kTop, 13, {{kTop, 13}, {kBottom, 2}}, "a short top over it"},
+        {kDress, 1, {{kDress, 1}}, "a dress takes both off"},
+        {kDress, 5, {{kDress, 5}}, "another dress only swaps the dress"},
+        {kTop, 13, {{kTop, 13}}, "the top that the dress hid goes on at one tap, and the dress comes off"},
+        {kDress, 5, {{kDress, 5}}, "the dress that the top took off goes on at one tap"},
+        {kDress, 5, {}, "a tap on the worn dress takes it off: her own T-shirt and shorts show"},
+    };
+    Playtest game;
+    Wardrobe wardrobe(game);
+    wardrobe.open();
+    for (const Step& step : steps) {
+        wardrobe.tapItem(step.category, step.n);
+        EXPECT_EQ(clothes(wardrobe), step.worn) << step.why;
+    }
+}
+
+TEST_F(DressingTest, AfterComingBackToTheLevelTheGirlStartsPlainAndOneTapPutsOnWhatWasChosenBefore) {
+    Playtest game;
+    Wardrobe wardrobe(game);
+    wardrobe.open();
+    wardrobe.tapItem(kSocks, 2);
+    ASSERT_TRUE(wardrobe.wears(kSocks, 2));
+    game.back();
+    ASSERT_TRUE(game.waitFor("scene", {{"name", "LevelScreen"}}, 3));
+    game.wait(3.1);
+    wardrobe.enterFromTown();
+    EXPECT_FALSE(wardrobe.wears(kSocks, 2)) << "each visit starts undressed";
+    EXPECT_EQ(globals.Selected_Shocks, 2) << "the choice lives on for the run";
+    wardrobe.tapItem(kSocks, 2);
+    EXPECT_TRUE(wardrobe.wears(kSocks, 2));
+}
+
+}  // namespace
+}  // namespace game
