@@ -1,6 +1,6 @@
 // The three sorting scenes: pieces of trash lie in a park below a row of bins, and the child drags each
-// into the bin of its kind. Glass is green, paper blue, plastic yellow and metal grey, on the bins and on
-// the pieces alike. One piece of code plays all three; each scene is a table (Dustbin.cpp).
+// into the bin of its kind, which shows the kind's pieces on its front. One piece of code plays all three;
+// each scene is a table (Dustbin.cpp).
 #pragma once
 
 #include <array>

@@ -1,0 +1,97 @@
+// The monster made good, entered straight from the town: the three steps come in their order and count
+// once each, whatever the child does with a tool that is not yet there or already on its way out.
+#include "Classes/app/Globals.h"
+#include "Classes/trash/Dust_MonsterView.h"
+#include "tests/trash/TrashFixture.h"
+
+namespace game {
+namespace {
+
+constexpr Vec2 kSeedBoxHome{848, 648};
+constexpr float kToolBackAfterHit = 2.66f;
+constexpr float kCaptureAfterToolBack = 2.66f;
+
+class MonsterMadeGood : public TrashTest {
+protected:
+    MonsterMadeGood() {
+        routes().levels[6] = [] {
+            globals.DustMonster_Count = 4;
+            return Dust_MonsterView::createScene();
+        };
+    }
+
+    // Takes whatever lies at `at` and sweeps it over every seed point.
+    void sweepSeedsFrom(Vec2 at) {
+        game.down(at);
+        for (Vec2 point : kSeedPoints) game.move(onScreen(point - kBrushFromFinger));
+        game.up(onScreen(kSeedPoints.back() - kBrushFromFinger));
+    }
+
+    std::size_t tapsSince(std::size_t since) const {
+        std::size_t taps = 0;
+        for (const auto& event : game.events("effect", since)) taps += event["file"] == "tap button.mp3";
+        return taps;
+    }
+
+    playtest::Playtest game{withProgress(0)};
+};
+
+TEST_F(MonsterMadeGood, NeitherAToolOnItsWayOutNorTheSeedBoxBeforeTheCopyCanBeTaken) {
+    intoTheLevel(game);
+    arrive(game, "Dust_MonsterView", 7.6);
+    rainOnTheMonster(game);
+    EXPECT_EQ(progressGained(game, 0), 0);
+    game.wait(kToolBackAfterHit);
+    EXPECT_EQ(progressGained(game, 0), 5);
+
+    // The cloud is leaving: taking it where it is now, and raining with it again, does nothing.
+    game.wait(0.3);
+    std::size_t since = game.events().size();
+    const auto leaving = game.find("DustMonster_cloud.png");
+    ASSERT_TRUE(leaving);
+    game.down(leaving->box.centre());
+    game.move(onScreen(kBodyTarget - kProbeFromFinger));
+    game.up(onScreen(kBodyTarget - kProbeFromFinger));
+    EXPECT_EQ(tapsSince(since), 0u);
+
+    // Before the monster is copied, the seed box's place holds nothing to take, and no seeds fall.
+    game.wait(1.6);
+    since = game.events().size();
+    sweepSeedsFrom(onScreen(kSeedBoxHome));
+    EXPECT_EQ(tapsSince(since), 0u);
+    EXPECT_FALSE(said(game, "Seeds Drop.mp3", since));
+    game.wait(kCaptureAfterToolBack);
+    EXPECT_EQ(progressGained(game, 0), 5);
+
+    // Once it is copied, the box comes and the sprinkling counts.
+    ASSERT_TRUE(game.waitFor("effect", {{"file", "SPRINKLE SOME SEED .mp3"}}, 2));
+    since = game.events().size();
+    sprinkleSeeds(game);
+    EXPECT_EQ(tapsSince(since), 1u);
+    EXPECT_EQ(progressGained(game, 0), 10);
+
+    // The box on its way out is not taken again, and sweeping its place counts nothing more.
+    since = game.events().size();
+    const auto box = game.find("DustMonster_seed-box.png");
+    ASSERT_TRUE(box);
+    sweepSeedsFrom(box->box.centre());
+    EXPECT_EQ(tapsSince(since), 0u);
+    EXPECT_EQ(progressGained(game, 0), 10);
+
+    game.wait(2.2);
+    rainOnTheMonster(game);
+    game.wait(kToolBackAfterHit + 0.2);
+    EXPECT_EQ(progressGained(game, 0), 15);
+    // Flowers are armed only now; each blooms once, and the fifth brings the finale.
+    tapFlowers(game);
+    tapFlowers(game);
+    std::size_t blooms = 0;
+    for (const auto& event : game.events("effect")) blooms += event["file"] == "Flower Tap On Monster.mp3";
+    EXPECT_EQ(blooms, 5u);
+    arrive(game, "Dust_MonsterView", 1);
+    EXPECT_EQ(progressGained(game, 0), 15);
+    EXPECT_TRUE(game.events("missing").empty()) << game.events("missing").front().dump();
+}
+
+}  // namespace
+}  // namespace game
