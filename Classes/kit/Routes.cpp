@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "Classes/dressup/Dressup_View.h"
+#include "Classes/fire/FireMonstar_CityClean.h"
 #include "Classes/menus/LevelScreen.h"
 #include "Classes/menus/Mail_Box.h"
 #include "Classes/slicing/CookingStartngSreen.h"
@@ -19,10 +20,6 @@
 #if __has_include("Classes/cooking/CookingPlayarea.h")
 #include "Classes/cooking/CookingPlayarea.h"
 #define QUILLORA_HAS_COOKING_PLAYAREA 1
-#endif
-#if __has_include("Classes/fire/FireMonstar_CityClean.h")
-#include "Classes/fire/FireMonstar_CityClean.h"
-#define QUILLORA_HAS_FIRE 1
 #endif
 
 namespace game {
@@ -41,9 +38,7 @@ Routes gameRoutes() {
     table.levels[3] = [] { return Dressup_View::createScene(); };
     table.levels[4] = [] { return Mail_Box::createScene(); };
     table.rewardBoard = [] { return Mail_Box::createScene(); };
-#ifdef QUILLORA_HAS_FIRE
     table.levels[5] = [] { return FireMonstar_CityClean::createScene(); };
-#endif
     table.levels[6] = [] { return Dust_MonsterView::createScene(); };
     return table;
 }
