@@ -41,6 +41,14 @@ public:
         tip_->setVisible(false);
         auto* steam = scene.addParticles("Steam.plist", {518, 368}, 25, true);
         steam->setScale(0.8f * POSX, POSY);
+        // The splash over the bowl comes with each new stirring sound.
+        stirring_ = {.tool = spoon_,
+                     .tip = tip_,
+                     .tipFromFinger = kTipFromFinger,
+                     .workZone = kBowlZone,
+                     .fading = {sticks_},
+                     .growing = noodles_,
+                     .onSound = [this] { scene.toolBurst(at(kSplash)); }};
         scene.Touch_Method(2);
     }
 
@@ -62,13 +70,7 @@ public:
 
     void moved() override {
         if (scene.Drag_State != 1) return;
-        const int stirred = scene.stir({.tool = spoon_,
-                                        .tip = tip_,
-                                        .tipFromFinger = kTipFromFinger,
-                                        .workZone = kBowlZone,
-                                        .fading = {sticks_},
-                                        .growing = noodles_,
-                                        .onSound = [this] { scene.toolBurst(at(kSplash)); }});
+        const int stirred = scene.stir(stirring_);
         if (stirred >= CookingPlayarea::kStirred) finish();
     }
 
@@ -97,6 +99,7 @@ private:
     engine::Sprite* noodles_ = nullptr;
     engine::Sprite* spoon_ = nullptr;
     engine::Sprite* tip_ = nullptr;
+    CookingPlayarea::Stirring stirring_;
 };
 
 }  // namespace

@@ -76,6 +76,21 @@ public:
         stirParticle_ = scene.addParticles("TavaMixing1.plist", CookingPlayarea::kParked, 22, false);
         scene.addParticles("Steam.plist", {479, 370}, 25, true);
         sprinkle_ = scene.addParticles("SaltParticle.plist", CookingPlayarea::kParked, 21, false);
+        gravyStirring_ = {.tool = spoon_,
+                          .tip = tip_,
+                          .tipFromFinger = kGravyTipFromFinger,
+                          .sizzle = mixing_,
+                          .work = gravy_,
+                          .fading = {mixture_, meat_},
+                          .growing = gravy_};
+        mixingStirring_ = {.tool = stirSpoon_,
+                           .tip = tip_,
+                           .tipFromFinger = kMixTipFromFinger,
+                           .sizzle = stirParticle_,
+                           .workZone = kMixingZone,
+                           .fading = {gravy_, sauce_, salt_, pepper_},
+                           .growing = final_,
+                           .soundEntry = 4};
         scene.Touch_Method(2);
     }
 
@@ -154,13 +169,7 @@ private:
     }
 
     void stirGravy() {
-        const int stirred = scene.stir({.tool = spoon_,
-                                        .tip = tip_,
-                                        .tipFromFinger = kGravyTipFromFinger,
-                                        .sizzle = mixing_,
-                                        .work = gravy_,
-                                        .fading = {mixture_, meat_},
-                                        .growing = gravy_});
+        const int stirred = scene.stir(gravyStirring_);
         if (stirred < CookingPlayarea::kStirred) return;
         playSound("NOW IT'S TIME TO ADD THE TOMATO SAUCE .mp3");
         mixing_->stopSystem();
@@ -196,14 +205,7 @@ private:
     }
 
     void mix() {
-        const int stirred = scene.stir({.tool = stirSpoon_,
-                                        .tip = tip_,
-                                        .tipFromFinger = kMixTipFromFinger,
-                                        .sizzle = stirParticle_,
-                                        .workZone = kMixingZone,
-                                        .fading = {gravy_, sauce_, salt_, pepper_},
-                                        .growing = final_,
-                                        .soundEntry = 4});
+        const int stirred = scene.stir(mixingStirring_);
         if (stirred == kHalfway) mixLine();
         if (stirred < CookingPlayarea::kStirred) return;
         stirParticle_->stopSystem();
@@ -288,6 +290,8 @@ private:
     engine::ParticleSystem* mixing_ = nullptr;
     engine::ParticleSystem* stirParticle_ = nullptr;
     engine::ParticleSystem* sprinkle_ = nullptr;
+    CookingPlayarea::Stirring gravyStirring_;
+    CookingPlayarea::Stirring mixingStirring_;
     int tinState_ = 0;
     int saltState_ = 0;
     int pepperState_ = 0;
