@@ -84,6 +84,9 @@ bool AlbumView::init() {
     demoClass::RUVOPromotion_HideMoreButton();
 
     Dark_Background = createSprite(this, "Dark_Transparent.png", at(kW / 2, kH / 2), kDarkZ);
+    // The album lies in the scene's squeezed layer: in the wide layout the dimming stretches like the
+    // scene's background, or the wide window's edges would stay bright.
+    if (globals.isIphone5) Dark_Background->setScaleX(kWideSqueeze.background * POSX);
     Scroll_Layer = addChild(engine::make<engine::Layer>(), kStripZ);
     Back_Button = createSprite(this, "Camera_back.png", kBackButton.x - static_cast<float>(globals.I5_Width),
                                kBackButton.y, kButtonZ);
