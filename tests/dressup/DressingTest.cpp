@@ -111,18 +111,21 @@ TEST_F(DressingTest, TopsBottomsAndDressesFollowTheirRulesAndATapOnAHiddenItemPu
     }
 }
 
-TEST_F(DressingTest, AfterComingBackToTheLevelTheGirlStartsPlainAndOneTapPutsOnWhatWasChosenBefore) {
+TEST_F(DressingTest, AfterBackFromTheAlbumTheNextVisitStartsPlainAndOneTapPutsOnWhatWasChosenBefore) {
     Playtest game;
     Wardrobe wardrobe(game);
     wardrobe.open();
     wardrobe.tapItem(kSocks, 2);
     ASSERT_TRUE(wardrobe.wears(kSocks, 2));
+    // Back while the album is open: the album goes with the scene and takes nothing of the next visit.
+    wardrobe.takePhoto();
     game.back();
     ASSERT_TRUE(game.waitFor("scene", {{"name", "LevelScreen"}}, 3));
     game.wait(3.1);
     wardrobe.enterFromTown();
     EXPECT_FALSE(wardrobe.wears(kSocks, 2)) << "each visit starts undressed";
     EXPECT_EQ(globals.Selected_Shocks, 2) << "the choice lives on for the run";
+    EXPECT_FALSE(globals.isAlbumViewOpen);
     wardrobe.tapItem(kSocks, 2);
     EXPECT_TRUE(wardrobe.wears(kSocks, 2));
 }
