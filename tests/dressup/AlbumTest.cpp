@@ -259,6 +259,11 @@ TEST_F(AlbumTest, TwentyOnePhotosADeleteAndAnExportByTouchKeepTheAlbumWholeAcros
         }();
         ASSERT_TRUE(exported);
         EXPECT_EQ(exported->at(5, 5), (engine::Color{255, 255, 255, 255})) << "the panel on white";
+
+        // The album's home button leads to the town.
+        game.tap("Camera_home.png");
+        EXPECT_TRUE(game.waitFor("scene", {{"name", "LevelScreen"}}, 2));
+        EXPECT_FALSE(globals.isAlbumViewOpen);
     }
     Playtest again(inFolder(data.path()));
     globals.whichLevel = 1;
