@@ -1,0 +1,107 @@
+// The piles, a sorting park and the river, each entered straight from the town: what a child's slips do,
+// and what counts.
+#include "Classes/trash/DustMonster_RiverRiver.h"
+#include "Classes/trash/Dustbin.h"
+#include "Classes/trash/MonsterView_1.h"
+#include "tests/trash/TrashFixture.h"
+
+namespace game {
+namespace {
+
+class Tasks : public TrashTest {
+protected:
+    void enter(std::function<engine::Scene*()> scene, const std::string& name, double settle) {
+        routes().levels[6] = std::move(scene);
+        intoTheLevel(game);
+        arrive(game, name, settle);
+    }
+
+    std::size_t count(const std::string& effect, std::size_t since = 0) const {
+        std::size_t found = 0;
+        for (const auto& event : game.events("effect", since)) found += event["file"] == effect;
+        return found;
+    }
+
+    playtest::Playtest game{withProgress(0)};
+};
+
+TEST_F(Tasks, APileCountsOnceAndATapBesideThePilesDoesNothing) {
+    enter([] { return MonsterView_1::createScene(); }, "MonsterView_1", 2.7);
+    game.tap(onScreen({620, 600}));
+    EXPECT_EQ(progressGained(game, 0), 0);
+    game.tap(onScreen({835, 413}));
+    game.wait(0.3);
+    game.tap(onScreen({835, 413}));
+    EXPECT_EQ(progressGained(game, 0), 1);
+    EXPECT_EQ(count("Tap On Garbage.mp3"), 1u);
+}
+
+TEST_F(Tasks, APieceOverTheWrongBinOrNoBinGoesBackAndCountsNothing) {
+    enter([] { return Dustbin_1::createScene(); }, "Dustbin_1", 3.2);
+    const Vec2 paperBin{462, 509};
+    const Vec2 glassBin{779, 509};
+    const Vec2 fingerBelowMouth{-5, -65};
+    const auto lying = game.find("Dust_Move_Glass_thumb_1.png");
+    ASSERT_TRUE(lying);
+
+    game.drag(lying->box.centre(), onScreen(paperBin + fingerBelowMouth), 0.4);
+    EXPECT_EQ(count("wrong tap.mp3"), 1u);
+    game.wait(0.7);
+    ASSERT_TRUE(game.find("Dust_Move_Glass_thumb_1.png")) << "the piece did not come back";
+    EXPECT_EQ(game.find("Dust_Move_Glass_thumb_1.png")->box.centre(), lying->box.centre());
+
+    game.drag(lying->box.centre(), onScreen({620, 420}), 0.4);
+    game.wait(0.7);
+    EXPECT_EQ(count("wrong tap.mp3"), 1u) << "a piece let go over no bin is no wrong tap";
+    EXPECT_EQ(progressGained(game, 0), 0);
+
+    game.drag(lying->box.centre(), onScreen(glassBin + fingerBelowMouth), 0.4);
+    EXPECT_TRUE(game.waitFor("effect", {{"file", "Put Glasses in Bin.mp3"}}, 1));
+    EXPECT_EQ(progressGained(game, 0), 1);
+    EXPECT_FALSE(game.find("Dust_Move_Glass_thumb_1.png")) << "a sorted piece still lies there";
+}
+
+TEST_F(Tasks, ADuckIsAWrongTapThatEndsTheRiverOnlyNearItsEnd) {
+    enter([] { return DustMonster_RiverRiver::createScene(); }, "DustMonster_RiverRiver", 10.5);
+    const auto tapDuck = [&] {
+        for (int frame = 0; frame < 60 * 25; ++frame) {
+            for (const auto& node : game.nodes()) {
+                if (node.file == "Duck.json" && node.node->getTag() > 0 &&
+                    engine::Rect{80, 0, 860, 768}.contains(node.box.centre())) {
+                    game.tap(node.box.centre());
+                    return true;
+                }
+            }
+            game.frames(1);
+        }
+        return false;
+    };
+    ASSERT_TRUE(tapDuck());
+    EXPECT_EQ(shownNodes(game, "Duck_Monster_Wrong.png").size(), 1u);
+    EXPECT_FALSE(said(game, "YOU DID AN AMAZING JOB .mp3")) << "with 40 to go a duck does not end the river";
+
+    // With 14 left, the next duck ends it.
+    for (int frame = 0; frame < 60 * 200 && progressGained(game, 0) < 26; ++frame) {
+        for (const auto& node : game.nodes()) {
+            if (!node.shown || node.file.rfind("Dust_Monster__W_", 0) != 0 ||
+                node.file.find("background") != std::string::npos)
+                continue;
+            if (!engine::Rect{80, 0, 860, 768}.contains(node.box.centre())) continue;
+            bool onDuck = false;
+            for (const auto& duck : game.nodes())
+                onDuck = onDuck || (duck.file == "Duck.json" && duck.box.contains(node.box.centre()));
+            if (onDuck) continue;
+            game.tap(node.box.centre());
+            break;
+        }
+        game.frames(1);
+    }
+    ASSERT_EQ(progressGained(game, 0), 26);
+    ASSERT_TRUE(tapDuck());
+    EXPECT_TRUE(said(game, "YOU DID AN AMAZING JOB .mp3"));
+    ASSERT_TRUE(game.waitFor("scene", {{"name", "Dust_Monster_BuildingView"}}, 4.5));
+    EXPECT_EQ(progressGained(game, 0), 26);
+}
+
+}  // namespace
+}  // namespace game
