@@ -263,7 +263,7 @@ private:
     // change_sfx: the call to wash, over a bed of wind.
     void cleanTheCity() {
         playSound("NOW IT'S TIME TO CLEAN THE CITY .mp3");
-        windBed_ = engine::audio().playEffect(kWindSound, true);
+        engine::audio().playEffect(kWindSound, true);
     }
 
     void wash() {
@@ -320,7 +320,6 @@ private:
     engine::EffectId fireSound_ = engine::kNoEffect;
     engine::EffectId walkSound_ = engine::kNoEffect;
     engine::EffectId windSound_ = engine::kNoEffect;
-    engine::EffectId windBed_ = engine::kNoEffect;
 };
 
 }  // namespace

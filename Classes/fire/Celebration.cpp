@@ -36,7 +36,7 @@ public:
         rays->runAction(engine::forever(engine::rotateBy(1, 360)));
         for (std::size_t n = 0; n < kStars.size(); ++n) addStar(kStars[n], static_cast<float>(n + 1));
         addGirl();
-        cheer_ = engine::audio().playEffect("cheer.mp3", true);
+        engine::audio().playEffect("cheer.mp3", true);
         scene.scheduleOnce(&Scene::Start_Vocal, 0.5f);
         scene.scheduleOnce(&Scene::Replace_Scene, kNextAt);
     }
@@ -72,8 +72,6 @@ private:
         girl->runAction(engine::moveBy(1, at(0, 500)));
         for (const auto& [slot, alpha] : kGirlHair) girl->setSlotAlpha(slot, alpha);
     }
-
-    engine::EffectId cheer_ = engine::kNoEffect;
 };
 
 }  // namespace

@@ -1,7 +1,5 @@
 // The whole fire level played as a child plays it, by touches alone: from the town through the twelve
 // sub-scenes to the next button, which opens the trash level.
-#include "Classes/kit/SettingPanel.h"
-#include "engine/scene/Layer.h"
 #include "tests/fire/FirePlay.h"
 
 namespace game {
@@ -11,7 +9,6 @@ using namespace fireplay;
 using playtest::Playtest;
 
 TEST_F(FireTest, FromTheTownTheChildPlaysAllTwelveSubScenesAndTheNextButtonOpensTheTrashLevel) {
-    routes().levels[6] = [] { return engine::make<engine::Scene>("TrashProbe"); };
     Playtest game;
     openLevel(game);
     burningCity(game);
@@ -59,10 +56,10 @@ TEST_F(FireTest, FromTheTownTheChildPlaysAllTwelveSubScenesAndTheNextButtonOpens
         },
         10))
         << "the next button never grew out";
-    game.tap("Setting_6.png");
-    EXPECT_TRUE(game.waitFor("scene", {{"name", "TrashProbe"}}, 3));
-    EXPECT_EQ(globals.RunningPhase, 6);
     EXPECT_THAT(game.events("missing"), testing::IsEmpty());
+    game.tap("Setting_6.png");
+    EXPECT_TRUE(game.waitFor("scene", {{"name", "Dust_MonsterView"}}, 3));
+    EXPECT_EQ(globals.RunningPhase, 6);
 }
 
 }  // namespace
