@@ -187,7 +187,7 @@ TEST_P(CookingPlaythroughTest, FromTheOilToTheServedMealByTouchesAloneTheBarGain
 }
 
 // A fresh bar; one that fills with the very last leaf while the served meal is on its way, through the
-// slicing and without it; one that fills in the middle of laying the table.
+// slicing and without it; one that fills on the way, in the sauce or in the middle of laying the table.
 INSTANTIATE_TEST_SUITE_P(SavedProgress, CookingPlaythroughTest,
                          testing::Values(Start{false, 0}, Start{true, 19}, Start{false, 22},
                                          Start{false, 60}));

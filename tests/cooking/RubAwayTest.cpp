@@ -35,6 +35,24 @@ double meanDifference(const engine::Image& a, const engine::Image& b, engine::Re
     return sum / count;
 }
 
+// The share of a box's pixels whose largest channel differs by more than `threshold` between two shots.
+double shareDiffering(const engine::Image& a, const engine::Image& b, engine::Rect box, float verticalScale,
+                      int threshold) {
+    int differing = 0;
+    int count = 0;
+    for (float y = box.y; y < box.top(); y += 1) {
+        for (float x = box.x; x < box.right(); x += 1) {
+            const Vec2 p = shotPixel({x, y}, verticalScale);
+            const engine::Color ca = a.at(static_cast<int>(p.x), static_cast<int>(p.y));
+            const engine::Color cb = b.at(static_cast<int>(p.x), static_cast<int>(p.y));
+            differing +=
+                std::max({std::abs(ca.r - cb.r), std::abs(ca.g - cb.g), std::abs(ca.b - cb.b)}) > threshold;
+            ++count;
+        }
+    }
+    return static_cast<double>(differing) / count;
+}
+
 const engine::RenderTexture* canvasOf(const playtest::Driver& game) {
     for (const auto& node : game.nodes()) {
         if (auto* canvas = dynamic_cast<const engine::RenderTexture*>(node.node)) return canvas;
@@ -72,11 +90,28 @@ TEST_P(RubAwayTest, TheCopyLiesOverTheGravyAndTheTinUncoversTheSauceUnderItsLip)
     hideParticles(game);
     const engine::Image baked = game.shot();
     const engine::Rect gravy{330, 220, 380, 220};
-    EXPECT_LT(meanDifference(before, baked, gravy, verticalScale), 1.0)
-        << "the copy covers the sauce exactly";
+    EXPECT_LT(meanDifference(before, baked, gravy, verticalScale), 1.0) << "the copy covers the sauce";
 
-    const auto* canvas = canvasOf(game);
+    // The copy alone and the live gravy alone, each over the empty pan, match along the gravy's outline.
+    auto* canvas = const_cast<engine::RenderTexture*>(canvasOf(game));
     ASSERT_TRUE(canvas);
+    std::vector<engine::Node*> gravyAndSauce;
+    for (const auto& node : game.nodes()) {
+        if (node.file == "CookingView5_Grevi.png" || node.file == "cooking_use_Sauce.png") {
+            gravyAndSauce.push_back(const_cast<engine::Node*>(node.node));
+        }
+    }
+    ASSERT_EQ(gravyAndSauce.size(), 2u);
+    for (engine::Node* node : gravyAndSauce) node->setVisible(false);
+    const engine::Image copy = game.shot();
+    gravyAndSauce.front()->setVisible(true);
+    canvas->setVisible(false);
+    const engine::Image live = game.shot();
+    canvas->setVisible(true);
+    for (engine::Node* node : gravyAndSauce) node->setVisible(true);
+    const engine::Rect pan{280, 200, 480, 280};
+    EXPECT_LT(shareDiffering(live, copy, pan, verticalScale, 24), 0.01)
+        << "a copy one unit off differs on 7 %";
     const Vec2 lip{540, 330};
     const auto alphaAt = [&](Vec2 p) {
         return canvas->readImage().at(static_cast<int>(p.x), static_cast<int>(767 - p.y)).a;
@@ -100,6 +135,56 @@ TEST_P(RubAwayTest, TheCopyLiesOverTheGravyAndTheTinUncoversTheSauceUnderItsLip)
     EXPECT_GT(meanDifference(baked, rubbed, {lip.x - 15, lip.y - 15, 30, 30}, verticalScale), 20)
         << "the sauce shows where the copy was rubbed away";
     EXPECT_LT(meanDifference(baked, rubbed, {lip.x - 15, lip.y - 110, 30, 30}, verticalScale), 1.0);
+}
+
+// The plates' copy looks as the plain noodles and the pan's food did before, and hides the sauce beneath.
+TEST_P(RubAwayTest, ThePlatesCopyLooksAsThePlatesAndThePanDidBefore) {
+    startAtPhase(11);
+    Playtest game;
+    toFirstPhase(game);
+    game.banner(GetParam());
+    game.wait(2.5);
+    const float verticalScale = engine::director().getRunningScene()->getScaleY();
+    hideParticles(game);
+    const engine::Image baked = game.shot();
+
+    // The copy alone, with the sauce beneath it hidden, and then the live nodes as they were before the
+    // bake: plain noodles, and the pan's food, which now lives in the copy alone.
+    std::vector<engine::Node*> sauce;
+    std::vector<engine::Node*> noodles;
+    engine::Node* panFood = nullptr;
+    for (const auto& node : game.nodes()) {
+        if (node.file == "cooking_gravyon_noodle.png") sauce.push_back(const_cast<engine::Node*>(node.node));
+        if (node.file == "cookingview_noodle1.png") noodles.push_back(const_cast<engine::Node*>(node.node));
+        if (node.file == "cookingFoodOndish.png") panFood = const_cast<engine::Node*>(node.node);
+    }
+    auto* canvas = const_cast<engine::RenderTexture*>(canvasOf(game));
+    ASSERT_TRUE(canvas && panFood);
+    ASSERT_EQ(sauce.size(), 3u);
+    ASSERT_EQ(noodles.size(), 3u);
+    // The live noodles stay under their copy, which darkens their soft edges a little; for the comparison
+    // each is seen alone.
+    for (engine::Node* layer : sauce) layer->setVisible(false);
+    for (engine::Node* layer : noodles) layer->setVisible(false);
+    const engine::Image copy = game.shot();
+    for (engine::Node* layer : noodles) layer->setVisible(true);
+    canvas->setVisible(false);
+    panFood->setVisible(true);
+    const engine::Image live = game.shot();
+    panFood->setVisible(false);
+    for (engine::Node* layer : sauce) layer->setVisible(true);
+    const engine::Image uncovered = game.shot();
+    canvas->setVisible(true);
+
+    // Under a banner the copy is filtered twice on its way to the window, which softens its outlines by a
+    // few levels; a copy one unit out of place would differ by far more along every outline.
+    const engine::Rect plates[] = {
+        {90, 300, 170, 110}, {390, 200, 170, 110}, {740, 320, 170, 110}, {720, 530, 160, 70}};
+    for (const engine::Rect plate : plates) {
+        EXPECT_LT(shareDiffering(live, copy, plate, verticalScale, 24), 0.01) << plate.x << ", " << plate.y;
+    }
+    // Under the copy the sauce waits on each plate: the comparison sees what the copy hides.
+    EXPECT_GT(shareDiffering(uncovered, baked, plates[1], verticalScale, 8), 0.3);
 }
 
 // Without a banner, and with one that leaves the game 90 % of the window's height.
