@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -386,11 +387,18 @@ TEST_P(AlbumKilled, DuringACaptureLeavesAnAlbumThatAFreshLaunchFindsWhole) {
     expectWhole(data.path());
 }
 
+std::string killName(const testing::TestParamInfo<Kill>& info) {
+    constexpr std::array<const char*, 3> kSteps{"DraftWritten", "FileInPlace", "Recorded"};
+    return fmt::format("{}OfPhoto{}", kSteps[static_cast<std::size_t>(info.param.step)],
+                       info.param.photosBefore + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(AtEachStep, AlbumKilled,
                          testing::Values(Kill{album::SaveStep::kDraftWritten, 2, 2},
                                          Kill{album::SaveStep::kFileInPlace, 2, 2},
                                          Kill{album::SaveStep::kRecorded, 2, 3},
-                                         Kill{album::SaveStep::kFileInPlace, 20, 20}));
+                                         Kill{album::SaveStep::kFileInPlace, 20, 20}),
+                         killName);
 
 }  // namespace
 }  // namespace game
