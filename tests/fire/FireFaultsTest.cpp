@@ -46,8 +46,7 @@ TEST_F(FireTest, ASecondFingerTakesNoFishWhileOneIsHeldAndAllFourStillArrive) {
         EXPECT_FALSE(still.empty()) << "the second finger carried a fish off";
         // The first finger still carries its fish to the water, and the rest follow.
         const Vec2 over = fish.dropBox - kFishAboveFinger;
-        for (int step = 1; step <= 30; ++step) game.move(toWindow(engine::mix(first, over, step / 30.0f)), 0);
-        game.up(toWindow(over), 0);
+        game.up(toWindow(moveThrough(game, first, {over})), 0);
         game.wait(2.1);
         EXPECT_EQ(waitingFish(game, fish.fromBowl).size(), 3u);
         for (int rest = 0; rest < 3; ++rest) {
@@ -113,6 +112,31 @@ TEST_F(FireTest, TheSaucesStayHiddenUntilTheBottlePassesAndTheMustardShowsUnderT
     const int mustard = mustardOnHotDogs(game);
     EXPECT_GT(mustard, 1000) << "the mustard does not show once squeezed";
     EXPECT_LT(before * 20, mustard) << "the cover let the mustard show before the bottle came";
+}
+
+// The stick can be taken before Tavinka shows it, but a fire is put out only once it has caught in full:
+// fires 1 to 3 from 2 s, fires 4 and 5 from 9 s.
+TEST_F(FireTest, TheHiddenStickPutsOutOnlyTheFiresThatHaveCaughtInFull) {
+    Playtest game;
+    openLevel(game);
+    game.wait(2.5);
+    ASSERT_FALSE(game.find("FireMonster_Stick.png")) << "the stick shows before Tavinka";
+    const std::size_t since = game.events().size();
+    const auto sizzles = [&] {
+        std::size_t count = 0;
+        for (const auto& effect : game.events("effect", since))
+            count += effect["file"] == "Fire Off With Water.mp3";
+        return count;
+    };
+    // Up above the city, down the column of fire 4, then across to fire 5, where nothing has caught yet.
+    const Vec2 overFire4 = kFires[3] - kRainFromFinger;
+    const Vec2 overFire5 = kFires[4] - kRainFromFinger;
+    const Vec2 at =
+        stroke(game, {860, 575}, {{860, 700}, {overFire4.x, 700}, overFire4, overFire5}, 3, 0, false);
+    EXPECT_EQ(sizzles(), 0u) << "a fire that had not caught went out";
+    // Fire 3 burns in full.
+    game.up(toWindow(moveThrough(game, at, {kFires[2] - kRainFromFinger}, 3)));
+    EXPECT_EQ(sizzles(), 1u);
 }
 
 // Back leaves the level for the town from any sub-scene, and the next visit starts with the burning city.

@@ -92,12 +92,10 @@ public:
         return count;
     }
 
-    // A finger that lands at `from` and passes through `through`, each point in the layer, a move a frame
-    // with about 12 units between moves, resting `rest` moves on each point, and lifts at the last unless
-    // told not to.
-    static Vec2 stroke(playtest::Driver& game, Vec2 from, const std::vector<Vec2>& through, int rest = 2,
-                       int finger = 0, bool lift = true) {
-        game.down(toWindow(from), finger);
+    // A finger that is down at `from` passes through `through`, each point in the layer, a move a frame with
+    // about 12 units between moves, resting `rest` moves on each point. Answers where it ends.
+    static Vec2 moveThrough(playtest::Driver& game, Vec2 from, const std::vector<Vec2>& through, int rest = 2,
+                            int finger = 0) {
         Vec2 at = from;
         for (const Vec2 target : through) {
             const int steps = std::max(1, static_cast<int>(distance(at, target) / 12));
@@ -108,6 +106,13 @@ public:
             }
             for (int n = 0; n < rest; ++n) game.move(toWindow(at), finger);
         }
+        return at;
+    }
+    // The same from a finger that lands at `from`, and lifts at the last point unless told not to.
+    static Vec2 stroke(playtest::Driver& game, Vec2 from, const std::vector<Vec2>& through, int rest = 2,
+                       int finger = 0, bool lift = true) {
+        game.down(toWindow(from), finger);
+        const Vec2 at = moveThrough(game, from, through, rest, finger);
         if (lift) game.up(toWindow(at), finger);
         return at;
     }
