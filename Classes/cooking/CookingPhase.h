@@ -44,6 +44,11 @@ protected:
 // The phase of that number, 1 to 12; null for any other.
 std::unique_ptr<CookingPhase> makeCookingPhase(int phase, CookingPlayarea& scene);
 
+// Food carried into the small pan stays there, to be seen, and is no longer taken: its opacity marks it.
+constexpr int kOnThePlate = 255;
+constexpr int kSettledInPan = 254;
+void settleInPan(engine::Node& food, engine::Vec2 design, float scale);
+
 // Mirna's close-up behind the bowl of water, which the pasta's stirring and waiting share.
 void addPastaBowl(CookingPlayarea& scene);
 // The dinner table with its candle holder and four candles, which the laying and the garnish share.

@@ -257,6 +257,13 @@ void CookingPlayarea::reopenSpots(std::span<engine::Sprite* const> spots) {
     for (engine::Sprite* spot : spots) spot->setOpacity(kSpotOpen);
 }
 
+void settleInPan(engine::Node& food, Vec2 design, float scale) {
+    constexpr float kSettleSeconds = 0.2f;
+    food.setOpacity(kSettledInPan);
+    food.runAction(engine::spawn(engine::easeOut(engine::moveTo(kSettleSeconds, at(design)), 2),
+                                 engine::scaleTo(kSettleSeconds, scale * POSX, scale * POSY)));
+}
+
 std::string numbered(const char* pattern, int n) {
     std::string name = pattern;
     name.replace(name.find("%d"), 2, std::to_string(n));

@@ -17,6 +17,8 @@ constexpr engine::Rect kPanBottom{436, 265, 268, 62};
 constexpr Vec2 kAboveFinger{0, 80};
 constexpr Vec2 kIntoPan{566, 293};
 constexpr Vec2 kFromRight{700, 0};
+constexpr Vec2 kPanPlace{650, 264};
+constexpr float kPanScale = 0.6f;
 
 class MeatPhase : public CookingPhase {
 public:
@@ -41,7 +43,7 @@ public:
     }
 
     void began() override {
-        if (scene.Drag_State != 0 || !scene.canPickUp(meat_)) return;
+        if (scene.Drag_State != 0 || !scene.canPickUp(meat_) || meat_->getOpacity() != kOnThePlate) return;
         scene.Drag_State = 1;
         scene.Drag_Index = 1;
         scene.pickUp(meat_);
@@ -59,7 +61,7 @@ public:
             return;
         }
         ++scene.Placed_Count;
-        meat_->setPosition(CookingPlayarea::kParked);
+        settleInPan(*meat_, kPanPlace, kPanScale);
         scene.Touch_Method(0.2f);
         scene.particleLayer()->ResetParticle(false, at(kIntoPan), 0.01f);
         PutSound();

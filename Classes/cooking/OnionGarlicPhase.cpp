@@ -18,6 +18,9 @@ constexpr Vec2 kAboveFinger{0, 80};
 constexpr Vec2 kIntoPan{566, 293};
 constexpr Vec2 kFromRight{700, 0};
 constexpr Vec2 kPortions[] = {{842, 519}, {710, 477}};
+// Where each portion settles on the pan's floor, clear of Mirna's arm, small with the distance.
+constexpr Vec2 kPanPlace[] = {{618, 262}, {680, 272}};
+constexpr float kPanScale = 0.6f;
 constexpr int kPortionZ = 2;
 
 class OnionGarlicPhase : public CookingPhase {
@@ -42,7 +45,7 @@ public:
     void began() override {
         if (scene.Drag_State != 0) return;
         for (std::size_t i = 0; i < portions_.size(); ++i) {
-            if (!scene.canPickUp(portions_[i])) continue;
+            if (!scene.canPickUp(portions_[i]) || portions_[i]->getOpacity() != kOnThePlate) continue;
             scene.Drag_State = 1;
             scene.Drag_Index = static_cast<int>(i) + 1;
             scene.pickUp(portions_[i]);
@@ -63,7 +66,7 @@ public:
         }
         scene.addProgress(3);
         ++scene.Placed_Count;
-        held()->setPosition(CookingPlayarea::kParked);
+        settleInPan(*held(), kPanPlace[scene.Drag_Index - 1], kPanScale);
         scene.Touch_Method(0.2f);
         scene.particleLayer()->ResetParticle(false, at(kIntoPan), 0.01f);
         PutSound();

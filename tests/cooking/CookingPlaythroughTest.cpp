@@ -57,6 +57,8 @@ protected:
                 carry(game, "Cookingview2_Food1.png", kOverPan);
                 game.wait(0.3);
                 carry(game, "Cookingview2_Food2.png", kOverPan);
+                game.wait(0.3);
+                shoot(game, "phase2-end");
                 break;
             case 3:
             case 7:
@@ -64,7 +66,11 @@ protected:
                      phase == 3 ? Vec2{750, 500} : Vec2{800, 560}, 140,
                      "phase" + std::to_string(phase) + "-stirring");
                 break;
-            case 4: carry(game, "cookingview4_food.png", kOverPan); break;
+            case 4:
+                carry(game, "cookingview4_food.png", kOverPan);
+                game.wait(0.3);
+                shoot(game, "phase4-end");
+                break;
             case 5: sauce(game); break;
             case 6:
                 game.tap(middleOf(game, "cookimg_pack-spageti.png"));
