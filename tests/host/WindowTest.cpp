@@ -123,13 +123,22 @@ public:
         engine::director().runWithScene(scene);
         return true;
     }
-    void applicationDidEnterBackground() override { ++backgrounds; }
-    void applicationWillEnterForeground() override { ++foregrounds; }
+    void applicationDidEnterBackground() override {
+        ++backgrounds;
+        leftAt = engine::director().clock().seconds();
+    }
+    void applicationWillEnterForeground() override {
+        ++foregrounds;
+        cameBackAt = engine::director().clock().seconds();
+    }
 
     ButtonLayer* layer = nullptr;
     int clicks = 0;
     int backgrounds = 0;
     int foregrounds = 0;
+    // Game time as the window went away and came back.
+    double leftAt = -1;
+    double cameBackAt = -1;
 };
 
 struct WindowTest : testing::Test {
@@ -217,11 +226,11 @@ TEST_F(WindowTest, AWindowOnARealDisplayHearsTheMouseTheBackKeyAndMinimising) {
 
     Process hide({"xdotool", "search", "--name", kTitle, "windowunmap", "--sync", "%1"});
     EXPECT_TRUE(runUntil([&] { return app.backgrounds == 1; }));
-    const long stepsWhileAway = runner.steps();
     Process show({"xdotool", "search", "--name", kTitle, "windowmap", "--sync", "%1"});
     EXPECT_TRUE(runUntil([&] { return app.foregrounds == 1; }));
-    EXPECT_EQ(runner.steps(), stepsWhileAway);
-    EXPECT_TRUE(runUntil([&] { return runner.steps() > stepsWhileAway; }));
+    EXPECT_EQ(app.cameBackAt, app.leftAt) << "no game time passes while the window is away";
+    const long stepsOnReturn = runner.steps();
+    EXPECT_TRUE(runUntil([&] { return runner.steps() > stepsOnReturn; }));
 
     EXPECT_EQ(app.clicks, 1);
     EXPECT_EQ(app.layer->backs, 1);
