@@ -265,6 +265,7 @@ TEST_F(AlbumTest, TwentyOnePhotosADeleteAndAnExportByTouchKeepTheAlbumWholeAcros
         game.tap("Camera_home.png");
         EXPECT_TRUE(game.waitFor("scene", {{"name", "LevelScreen"}}, 2));
         EXPECT_FALSE(globals.isAlbumViewOpen);
+        EXPECT_TRUE(game.events("missing").empty()) << game.events("missing").front().dump();
     }
     Playtest again(inFolder(data.path()));
     globals.whichLevel = 1;
