@@ -130,5 +130,23 @@ TEST_F(DressingTest, AfterBackFromTheAlbumTheNextVisitStartsPlainAndOneTapPutsOn
     EXPECT_TRUE(wardrobe.wears(kSocks, 2));
 }
 
+// The album's back button lies over the corner of a category button; the album closes as the finger lands,
+// and its lift must not press the button that the album no longer covers.
+TEST_F(DressingTest, TheTouchThatClosesTheAlbumPressesNothingBeneathIt) {
+    Playtest game;
+    Wardrobe wardrobe(game);
+    wardrobe.open();
+    wardrobe.takePhoto();
+    const std::size_t since = game.events().size();
+    wardrobe.closeAlbum();
+    game.wait(0.7);
+    std::vector<std::string> effects;
+    for (const auto& event : game.events("effect", since)) effects.push_back(event["file"]);
+    EXPECT_THAT(effects, testing::ElementsAre("tap button.mp3")) << "the album's tap alone";
+    const auto sock = game.find("Dressup_Thumd_Shocks_1.png");
+    ASSERT_TRUE(sock);
+    EXPECT_GT(sock->box.width, 10) << "the socks are still on the item panel";
+}
+
 }  // namespace
 }  // namespace game
