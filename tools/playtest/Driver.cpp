@@ -143,10 +143,12 @@ Driver::Driver(const AppMaker& makeApp, Options options)
     engine::store().setObserver([this](std::string_view key, const engine::Store::Value& value) {
         if (!ownWrite_) emit("store", {{"key", key}, {"value", inData(storedValue(value))}});
     });
-    engine::audio().open(
+    auto sounds =
         std::make_unique<engine::RecordingOutput>([this](const engine::RecordingOutput::Sound& sound) {
             emit(sound.isMusic ? "music" : "effect", {{"file", sound.file}, {"loop", sound.loop}});
-        }));
+        });
+    sounds_ = sounds.get();
+    engine::audio().open(std::move(sounds));
     game::setHost(&host_);
     engine::director().setSceneObserver([this](engine::Scene& scene) {
         emit("scene", {{"name", playtest::sceneName(scene)}});
@@ -174,6 +176,7 @@ void Driver::closeEngine() {
     engine::store().flush();
     app_.reset();
     engine::audio().close();
+    sounds_ = nullptr;
     engine::store().setObserver({});
     engine::store().close();
     engine::setMissingObserver({});
@@ -366,6 +369,10 @@ std::optional<NodeInfo> Driver::find(std::string_view file) const {
         if (node->shown && node->file == file) return std::move(*node);
     }
     return std::nullopt;
+}
+
+std::vector<std::string> Driver::loopingEffects() const {
+    return sounds_ ? sounds_->loopingEffects() : std::vector<std::string>{};
 }
 
 std::string Driver::sceneName() const {

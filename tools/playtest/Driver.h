@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/audio/RecordingOutput.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/TempFolder.h"
@@ -162,6 +163,9 @@ public:
     // Runs frames until a shown node shows `file`, for at most `seconds`, and answers with the topmost.
     std::optional<NodeInfo> waitForNode(std::string_view file, double seconds = 10);
 
+    // The looping effects that play now, neither stopped nor paused, oldest first.
+    std::vector<std::string> loopingEffects() const;
+
     engine::Application& application() { return *app_; }
 
 private:
@@ -177,6 +181,8 @@ private:
     std::optional<engine::TempFolder> temporaryData_;
     std::unique_ptr<engine::Application> app_;
     RecordingHost host_;
+    // Owned by the engine's audio while the driver runs.
+    engine::RecordingOutput* sounds_ = nullptr;
     std::vector<Event> events_;
     // The fingers that are down, and those of them that the game does not hear.
     std::set<int> fingersDown_;
