@@ -1,0 +1,60 @@
+// A small child let loose on the running scene: taps and drags with one finger or two, at random places and
+// on the scene's own tools, touches that the system cancels, Back, the game sent to the background and back,
+// and the banner's view-scale callback. It draws every choice from its own seed, so the same seed plays the
+// same round, and it keeps a log of what it did for the message of a test that fails.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "tools/playtest/Playtest.h"
+
+namespace game {
+
+// Pictures are named by their file, or by the start of it followed by `*`.
+bool shows(const std::vector<std::string>& pictures, const std::string& file);
+
+struct Round {
+    // The pictures of the things to grab and carry; they are looked for anew before each grab.
+    std::vector<std::string> tools;
+    // Places to grab that show no picture of their own, such as a knife drawn on the board.
+    std::vector<engine::Vec2> spots;
+    // Pictures that the child never lands on nor lets go over: the ways out of the scene.
+    std::vector<std::string> keepOff;
+    // Whether Back stays in the scene, so that the child may press it.
+    bool backStays = false;
+};
+
+class RoughChild {
+public:
+    RoughChild(playtest::Driver& game, std::uint32_t seed) : game_(game), random_(seed) {}
+
+    // Plays for about `seconds` of game time while the scene that ran at the start goes on running. False
+    // if another scene took over.
+    bool play(double seconds, const Round& round);
+
+    // The last things the child did, most recent last.
+    std::string log() const;
+
+private:
+    engine::Vec2 anywhere(const Round& round);
+    bool offLimits(engine::Vec2 at, const Round& round) const;
+    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    void note(std::string what);
+
+    void tap(const Round& round);
+    void drag(const Round& round);
+    void grab(const Round& round);
+    void twoFingers(const Round& round);
+    void cancelled(const Round& round);
+    void awayAndBack();
+
+    playtest::Driver& game_;
+    std::mt19937 random_;
+    std::vector<std::string> log_;
+};
+
+}  // namespace game
