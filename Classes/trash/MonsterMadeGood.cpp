@@ -377,9 +377,7 @@ private:
     void praise() {
         if (!hub.vocal_lock) {
             const bool smile = engine::randomUint32() % 2;
-            // The flying rig has no smile or cheer of its own yet; she keeps to her idles until it has.
-            const char* cheer = smile ? "Smile" : "Happy_EB";
-            if (hub.girl->data().findAnimation(cheer)) hub.girl->setAnimation(kTrack, cheer, true);
+            hub.girl->setAnimation(kTrack, smile ? "Smile" : "Happy_EB", true);
             playSound(smile ? "Main Girl (dust-monster-view) - Flying_Smile.mp3"
                             : "Main Girl (dust-monster-view) - Flying_Happy.mp3");
         }
