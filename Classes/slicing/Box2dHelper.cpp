@@ -96,6 +96,13 @@ bool Box2dHelper::areVerticesAcceptable(const std::vector<b2Vec2>& vertices) {
 b2Body* Box2dHelper::createBodyX(b2World* world, b2Vec2 position, float angle,
                                  const std::vector<b2Vec2>& vertices, float density, float friction,
                                  float restitution) {
+    b2Filter filter;
+    filter.groupIndex = kPiecesGroup;
+    return makePolygonBody(world, position, angle, vertices, density, friction, restitution, filter);
+}
+
+b2Body* makePolygonBody(b2World* world, b2Vec2 position, float angle, const std::vector<b2Vec2>& vertices,
+                        float density, float friction, float restitution, const b2Filter& filter) {
     b2BodyDef definition;
     definition.type = b2_dynamicBody;
     definition.position = position;
@@ -109,7 +116,7 @@ b2Body* Box2dHelper::createBodyX(b2World* world, b2Vec2 position, float angle,
     fixture.density = density;
     fixture.friction = friction;
     fixture.restitution = restitution;
-    fixture.filter.groupIndex = kPiecesGroup;
+    fixture.filter = filter;
     body->CreateFixture(&fixture);
     return body;
 }

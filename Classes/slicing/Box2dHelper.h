@@ -34,6 +34,11 @@ public:
                                float restitution);
 };
 
+// A dynamic body at `position`, turned by `angle` radians, with one polygon fixture of the given material and
+// collision filter: what every piece's body is made of.
+b2Body* makePolygonBody(b2World* world, b2Vec2 position, float angle, const std::vector<b2Vec2>& vertices,
+                        float density, float friction, float restitution, const b2Filter& filter);
+
 // The shoelace area of a polygon, positive when it runs counter-clockwise.
 float polygonArea(const std::vector<b2Vec2>& vertices);
 

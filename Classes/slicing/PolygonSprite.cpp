@@ -79,22 +79,10 @@ void PolygonSprite::deactivateCollisions() {
 b2Body* PolygonSprite::createBody(b2World* world, b2Vec2 position, float angle,
                                   const std::vector<b2Vec2>& vertices, float density, float friction,
                                   float restitution) {
-    b2BodyDef definition;
-    definition.type = b2_dynamicBody;
-    definition.position = position;
-    definition.angle = angle;
-    b2Body* body = world->CreateBody(&definition);
-    b2PolygonShape shape;
-    shape.Set(vertices.data(), static_cast<int32>(vertices.size()));
-    b2FixtureDef fixture;
-    fixture.shape = &shape;
-    fixture.density = density;
-    fixture.friction = friction;
-    fixture.restitution = restitution;
-    fixture.filter.categoryBits = kPiecesCategory;
-    fixture.filter.maskBits = kPiecesMask;
-    body->CreateFixture(&fixture);
-    return body;
+    b2Filter filter;
+    filter.categoryBits = kPiecesCategory;
+    filter.maskBits = kPiecesMask;
+    return makePolygonBody(world, position, angle, vertices, density, friction, restitution, filter);
 }
 
 Wood* Wood::createWithFileName(b2World* world, engine::Vec2 position, float rotation,
