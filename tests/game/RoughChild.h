@@ -26,6 +26,8 @@ struct Round {
     std::vector<std::string> keepOff;
     // Whether Back stays in the scene, so that the child may press it.
     bool backStays = false;
+    // The scene that follows when the child happens to finish this one on its own.
+    std::string next;
 };
 
 class RoughChild {

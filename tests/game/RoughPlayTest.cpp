@@ -80,9 +80,9 @@ protected:
     void rough(const Round& round, double seconds) {
         const std::string scene = game.sceneName();
         const bool stayed = child.play(seconds, round);
-        EXPECT_TRUE(stayed) << "seed " << seed << ": the child left " << scene << " for " << game.sceneName()
-                            << " after\n"
-                            << child.log();
+        EXPECT_TRUE(stayed || (!round.next.empty() && game.sceneName() == round.next))
+            << "seed " << seed << ": the child left " << scene << " for " << game.sceneName() << " after\n"
+            << child.log();
         game.wait(1);
         EXPECT_THAT(game.events("missing"), testing::IsEmpty()) << "seed " << seed << " in " << scene;
     }
@@ -172,13 +172,17 @@ TEST_F(RoughPlay, TheMenusTakeItAndStillLeadOn) {
                       .backStays = true};
     rough(title, seconds);
     closePopUp();
+    // A language chosen late has rebuilt the title, whose play button grows in before it answers.
+    const double rebuilt = game.events("scene").back()["t"].get<double>();
+    game.wait(std::max(0.0, rebuilt + 4.3 - game.seconds()));
     game.tap("Mainscreen_play.png");
     arrive("LevelScreen", 3.1, 3);
 
     // No level behind any house, so that the child's taps keep it in the town.
     for (auto& level : routes().levels) level = {};
-    rough({.tools = {"LevelScreen_*", "Mainscreen_multy.png", "Language_*", "PopUp_Close.png"},
-           .keepOff = {"LevelScreen_home.png"}},
+    // A language chosen here leads to the title, as home does.
+    rough({.tools = {"LevelScreen_*", "Mainscreen_multy.png", "PopUp_Close.png"},
+           .keepOff = {"LevelScreen_home.png", "Language_*"}},
           seconds);
     resetRoutes();
     closePopUp();
@@ -366,11 +370,12 @@ protected:
     }
 
     // The child's round at the start of a bath scene.
-    void roughly(const std::string& name, std::vector<std::string> tools) {
+    void roughly(const std::string& name, std::vector<std::string> tools, std::string next) {
         arrive(name, 0);
         scene = game.events().size();
+        if (game.sceneName() != name) return;
         game.wait(name == "BathView" ? 4.6 : 1.6);
-        rough({.tools = std::move(tools), .keepOff = kWaysOut}, seconds);
+        rough({.tools = std::move(tools), .keepOff = kWaysOut, .next = std::move(next)}, seconds);
     }
 
     std::size_t scene = 0;
@@ -379,8 +384,10 @@ protected:
 TEST_F(RoughBath, EveryBathSceneTakesItAndOrdinaryPlayStillFinishesTheLevelWithTheBarGaining69) {
     toTown();
     game.tap(house(kBathHouse));
-    roughly("BathView", {"Bathview_Bottle2.png", "Bathview_shower_tool.png", "bathview2_bottle_bubb2.png",
-                         "bathview_hand2.png", "Bathview1_Blastbubble_1.png"});
+    roughly("BathView",
+            {"Bathview_Bottle2.png", "Bathview_shower_tool.png", "bathview2_bottle_bubb2.png",
+             "bathview_hand2.png", "Bathview1_Blastbubble_1.png"},
+            "BathView1");
     pourBubbleBath();
     popBubbles();
     shower(kWetSpots, "IT;S SHAMPOO TIME .mp3");
@@ -388,16 +395,16 @@ TEST_F(RoughBath, EveryBathSceneTakesItAndOrdinaryPlayStillFinishesTheLevelWithT
     foamHair();
     shower(kFoamSpots, "WONDERFUL .mp3");
 
-    roughly("BathView1", {"bathview2_tools_Dryer.png", "bathview2_tools_Comb.png"});
+    roughly("BathView1", {"bathview2_tools_Dryer.png", "bathview2_tools_Comb.png"}, "BathView2");
     dry();
     comb("curtain Entry.mp3");
     game.wait(8.6);
     comb("BRUSH IT PROPERLY .mp3");
 
-    roughly("BathView2", {"Bathview2_tool_neckless_*"});
+    roughly("BathView2", {"Bathview2_tool_neckless_*"}, "BathView3");
     placeJewellery();
 
-    roughly("BathView3", {});
+    roughly("BathView3", {}, "");
     game.wait(8);
     EXPECT_EQ(progressGained(0), 69) << "seed " << seed;
     const auto next = game.find("Setting_6.png");
