@@ -1,0 +1,47 @@
+// The fire monster's burning city played roughly before it is played properly: the child rains and washes at
+// random with the stick, the water power and anything else it can grab, and the fires and soot still count
+// 10 on the bar in all, each once. The round's seed and length come as for the other rough rounds.
+#include <cstdlib>
+
+#include "tests/fire/FirePlay.h"
+#include "tests/game/RoughChild.h"
+
+namespace game {
+namespace {
+
+using playtest::Playtest;
+
+std::uint32_t roundSeed() {
+    const char* seed = std::getenv("QUILLORA_ROUGH_SEED");
+    return seed ? static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10)) : 1;
+}
+double roundSeconds() {
+    const char* seconds = std::getenv("QUILLORA_ROUGH_SECONDS");
+    return seconds ? std::strtod(seconds, nullptr) : 3;
+}
+
+class RoughFire : public FireTest {};
+
+TEST_F(RoughFire, TheBurningCityTakesItAndItsFiresAndSootStillCountTenOnce) {
+    const std::uint32_t seed = roundSeed();
+    playtest::Options options;
+    options.seed = seed;
+    Playtest game(options);
+    RoughChild child(game, seed);
+    openLevel(game);
+    ASSERT_TRUE(game.waitForNode("FireMonster_Stick.png", 20));
+    const bool stayed = child.play(
+        roundSeconds(), {.tools = {"FireMonster_*"}, .keepOff = {"Setting_2.png", "Setting_6.png"}});
+    EXPECT_TRUE(stayed) << "seed " << seed << ": the child left for " << game.sceneName() << " after\n"
+                        << child.log();
+    // The banner goes away, and the child's own strokes are taken at full height.
+    game.banner("99");
+    game.wait(1);
+    if (storedProgress(game) < 10) fireplay::burningCity(game);
+    game.wait(1);
+    EXPECT_EQ(storedProgress(game), 10) << "seed " << seed << " after\n" << child.log();
+    EXPECT_THAT(game.events("missing"), testing::IsEmpty()) << "seed " << seed;
+}
+
+}  // namespace
+}  // namespace game
