@@ -269,12 +269,17 @@ protected:
         if (!node || !node->shown) return std::nullopt;
         return node->box.centre();
     }
+    // A step that the child finished in its round may still hold input off for a moment.
+    void ready() {
+        game.waitUntil([] { return engine::director().dispatcher().isEnabled(); }, 3);
+    }
     void rub(Vec2 at, int moves) {
         for (int k = 0; k < moves; ++k) game.move(at + Vec2{static_cast<float>(k % 2), 0});
     }
 
     void pourBubbleBath() {
         if (said("POP THE BUBBLE .mp3", scene)) return;
+        ready();
         const auto bottle = middleOf("Bathview_Bottle2.png");
         ASSERT_TRUE(bottle) << "seed " << seed << ": the bottle is gone\n" << child.log();
         game.down(*bottle);
@@ -285,6 +290,7 @@ protected:
     }
 
     void popBubbles() {
+        ready();
         for (int tries = 0; tries < 60 && !said("ITS TIME TO WASH MY HAIR .mp3", scene); ++tries) {
             const auto home = game.find("Setting_2.png");
             const auto nodes = game.nodes();
@@ -302,6 +308,7 @@ protected:
 
     void shower(std::span<const Vec2> spots, const std::string& doneLine) {
         if (said(doneLine, scene)) return;
+        ready();
         const auto head = game.find("Bathview_shower_tool.png");
         ASSERT_TRUE(head);
         game.down({head->box.centre().x, head->box.y + 30});
@@ -317,6 +324,7 @@ protected:
 
     void pourShampoo() {
         if (said("APPLY IT EVENLY .mp3", scene) || game.find("bathview_hand2.png")) return;
+        ready();
         const auto bottle = middleOf("bathview2_bottle_bubb2.png");
         ASSERT_TRUE(bottle) << "seed " << seed;
         game.down(*bottle);
@@ -328,6 +336,7 @@ protected:
 
     void foamHair() {
         if (said("IT;S TIME TO WASH THE SHAMPOO .mp3", scene)) return;
+        ready();
         const auto hand = middleOf("bathview_hand2.png");
         ASSERT_TRUE(hand) << "seed " << seed;
         game.down(*hand);
@@ -340,6 +349,7 @@ protected:
 
     void dry() {
         if (said("After Bath girl_Happy.mp3", scene)) return;
+        ready();
         const auto dryer = middleOf("bathview2_tools_Dryer.png");
         ASSERT_TRUE(dryer) << "seed " << seed;
         game.down(*dryer);
@@ -351,6 +361,7 @@ protected:
 
     void comb(const std::string& doneLine) {
         if (said(doneLine, scene)) return;
+        ready();
         const auto tool = middleOf("bathview2_tools_Comb.png");
         ASSERT_TRUE(tool) << "seed " << seed;
         game.down(*tool);
@@ -361,6 +372,7 @@ protected:
 
     void placeJewellery() {
         for (std::size_t k = 0; k < kRings.size(); ++k) {
+            ready();
             const auto item = middleOf("Bathview2_tool_neckless_" + std::to_string(k + 1) + ".png");
             if (!item) continue;
             game.drag(*item, onScreen(kRings[k] - Vec2{0, 70}), 0.3);
