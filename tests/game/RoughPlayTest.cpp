@@ -16,10 +16,12 @@
 #include <vector>
 
 #include "Classes/app/Globals.h"
+#include "Classes/cooking/CookingPlayarea.h"
 #include "Classes/kit/Routes.h"
 #include "Classes/slicing/CookingView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Transition.h"
 #include "extensions/ViewScale.h"
 #include "tests/game/RoughChild.h"
 #include "tools/playtest/Playtest.h"
@@ -489,6 +491,8 @@ struct Entrance {
     const char* level;
     Vec2 house;
     const char* picture = nullptr;
+    // The kitchen opens this cooking phase directly, as if those before it were played.
+    int cookingPhase = 0;
 };
 
 void PrintTo(const Entrance& entrance, std::ostream* out) {
@@ -498,6 +502,12 @@ void PrintTo(const Entrance& entrance, std::ostream* out) {
 class LeavingAnyMoment : public RoughPlay, public testing::WithParamInterface<Entrance> {
 protected:
     void enter(const Entrance& entrance) {
+        if (entrance.cookingPhase) {
+            routes().levels[2] = [phase = entrance.cookingPhase] {
+                globals.Running_CookingPlayarea = phase - 1;
+                return CookingPlayarea::createScene();
+            };
+        }
         if (!entrance.picture) {
             game.tap(house(entrance.house));
             return;
@@ -533,7 +543,12 @@ TEST_P(LeavingAnyMoment, BackOrHomeEndsInTheTownWithInputOnAndNoLevelSoundLoopin
     const Entrance entrance = GetParam();
     toTown();
     enter(entrance);
-    ASSERT_TRUE(game.waitUntil([&] { return game.sceneName() != "LevelScreen"; }, 4))
+    ASSERT_TRUE(game.waitUntil(
+        [&] {
+            return game.sceneName() != "LevelScreen" &&
+                   !dynamic_cast<const engine::Transition*>(engine::director().getRunningScene());
+        },
+        4))
         << entrance.level << " never opened";
     std::mt19937 moment(seed);
     const double playing = std::uniform_real_distribution<double>(0, 2 * seconds)(moment);
@@ -565,14 +580,15 @@ TEST_P(LeavingAnyMoment, BackOrHomeEndsInTheTownWithInputOnAndNoLevelSoundLoopin
     EXPECT_TRUE(said("Other button.mp3", tapped)) << "seed " << seed << " from " << from;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, LeavingAnyMoment,
-                         testing::Values(Entrance{"bath", kBathHouse}, Entrance{"cooking", kKitchen},
-                                         Entrance{"dressup", {200 + 506 / 2.0f, 130 + 207 / 2.0f}},
-                                         Entrance{"fire", {}, "Fire_Monster.json"},
-                                         Entrance{"trash", {}, "monster_2_first_green.json"}),
-                         [](const testing::TestParamInfo<Entrance>& info) {
-                             return std::string(info.param.level);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryLevel, LeavingAnyMoment,
+    testing::Values(Entrance{"bath", kBathHouse}, Entrance{"cooking", kKitchen},
+                    Entrance{"dressup", {200 + 506 / 2.0f, 130 + 207 / 2.0f}},
+                    Entrance{"fire", {}, "Fire_Monster.json"},
+                    Entrance{"trash", {}, "monster_2_first_green.json"},
+                    Entrance{"oil", kKitchen, nullptr, 1}, Entrance{"meat", kKitchen, nullptr, 4},
+                    Entrance{"spaghetti", kKitchen, nullptr, 6}, Entrance{"candle", kKitchen, nullptr, 10}),
+    [](const testing::TestParamInfo<Entrance>& info) { return std::string(info.param.level); });
 
 }  // namespace
 }  // namespace game
