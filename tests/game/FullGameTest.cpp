@@ -84,5 +84,28 @@ TEST_F(FullGame, FromFirstLaunchEveryLevelOnceFillsThreeBarsAndEarnsTheirPhotos)
     RecordProperty("simulated_seconds", std::to_string(game.seconds()));
 }
 
+// Round after round until every photo is earned and a seventh bar has filled, which brings no board.
+TEST_F(FullGame, RoundAfterRoundAllSixPhotosAreEarnedAndASeventhBarFillsWithoutABoard) {
+    play::toTown(game);
+    ASSERT_FALSE(HasFatalFailure());
+    int rounds = 0;
+    for (; rounds < 4 && bars() < 7; ++rounds) {
+        round();
+        ASSERT_FALSE(HasFatalFailure())
+            << "in round " << rounds + 1 << ", at " << game.seconds() << " s with the bar at "
+            << game.keys().value("ProgressPercentage", -1) << ", after " << lastScenes();
+    }
+    EXPECT_EQ(bars(), 7) << "after " << rounds << " rounds";
+    EXPECT_EQ(tally.boards, Progress_Bar::kPhotos) << "a board for each photo, and none for the seventh bar";
+    const auto keys = game.keys();
+    for (int photo = 1; photo <= Progress_Bar::kPhotos; ++photo) {
+        const std::string key = "Reward_Photo_" + std::to_string(photo);
+        EXPECT_TRUE(keys.contains(key) && keys.at(key) == true) << key;
+    }
+    EXPECT_THAT(game.events("missing"), testing::IsEmpty());
+    RecordProperty("rounds", rounds);
+    RecordProperty("simulated_seconds", std::to_string(game.seconds()));
+}
+
 }  // namespace
 }  // namespace game

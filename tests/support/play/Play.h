@@ -127,6 +127,26 @@ inline void waitThrough(Driver& game, Tally& tally, double seconds, Vec2 freeSpo
     game.wait(std::max(left, 0.0) + 0.5);
 }
 
+// Waits for the level to open its scene `name`, closing each board that comes on the way; the level's own
+// return from under a board is not the scene that was waited for.
+inline void nextScene(Driver& game, Tally& tally, const std::string& name, Vec2 freeSpot,
+                      double within = 12) {
+    const double until = game.seconds() + within;
+    while (game.seconds() < until) {
+        const auto scene = game.waitFor("scene", {}, until - game.seconds());
+        ASSERT_TRUE(scene) << "no " << name << " came";
+        if ((*scene)["name"] == "Mail_Box") {
+            passRewardBoard(game, tally, underBoard(game), 0);
+            if (testing::Test::HasFatalFailure()) return;
+            game.tap(freeSpot);
+            continue;
+        }
+        ASSERT_EQ((*scene)["name"], name);
+        return;
+    }
+    FAIL() << "no " << name << " came";
+}
+
 // From launch through the title screen into the town.
 inline void toTown(Driver& game) {
     arrive(game, "MainScreen", 4.3);
@@ -554,47 +574,45 @@ inline void enterFire(Driver& game) {
 // follows.
 inline void playFire(Driver& game, Tally& tally) {
     using namespace fireplay;
-    const auto sub = [&](const char* scene) {
-        FireTest::nextSubScene(game, scene);
-        passRewardBoard(game, tally, scene, 0);
-    };
-    // A step that fills the bar brings the board up as its last touch lifts.
-    const auto board = [&] { afterStep(game, tally, toWindow({512, 700})); };
+    const Vec2 sky = toWindow({512, 700});
+    const auto sub = [&](const char* scene) { nextScene(game, tally, scene, sky); };
+    const auto pause = [&](double seconds) { waitThrough(game, tally, seconds, sky); };
+    const auto board = [&] { afterStep(game, tally, sky); };
     burningCity(game);
     board();
     if (testing::Test::HasFatalFailure()) return;
     sub("FireMonstar_CityClean");
     sub("FireMonstar_CityClean");
-    game.wait(1.2);
+    pause(1.2);
     carryFish(game, false, kBowlDrop);
     board();
     sub("FireMonstar_CityClean");
     feeding(game);
     board();
     sub("FireMonstar_CityClean");
-    game.wait(0.5);
+    pause(0.5);
     riverRefill(game);
     board();
     sub("FireMonstar_CityClean");
-    game.wait(1.2);
+    pause(1.2);
     carryFish(game, true, kLakeDrop);
     board();
     sub("FireMonstar_CityClean");
     sub("FireMonstar_CityClean");
-    game.wait(0.5);
+    pause(0.5);
     monsterHome(game);
     board();
     sub("FireMonster_HotDog");
     sub("FireMonster_HotDog");
-    game.wait(0.5);
+    pause(0.5);
     sausages(game);
     board();
     sub("FireMonster_HotDog");
-    game.wait(1.2);
+    pause(1.2);
     squeeze(game, "FireMonsterHD_mustud2.png");
     board();
     ASSERT_TRUE(game.waitForNode("FireMonsterHD_catchup2.png", 2));
-    game.wait(1.2);
+    pause(1.2);
     squeeze(game, "FireMonsterHD_catchup2.png");
     board();
     sub("FireMonster_HotDog");
@@ -663,12 +681,23 @@ inline void sortEveryPiece(Driver& game, const std::vector<std::vector<std::stri
     }
 }
 
-inline void collectRiverTrash(Driver& game) {
+inline void collectRiverTrash(Driver& game, Tally& tally) {
     const engine::Rect river{0, 0, 1024, 768};
-    for (int frame = 0; frame < 60 * 200 && !said(game, "YOU DID AN AMAZING JOB .mp3"); ++frame) {
+    // The river's last line, said in this visit: an earlier visit may have said it too.
+    const std::size_t since = game.events().size();
+    for (int frame = 0; frame < 60 * 200 && !said(game, "YOU DID AN AMAZING JOB .mp3", since); ++frame) {
         std::vector<engine::Rect> ducks;
         for (const auto& node : game.nodes()) {
             if (node.file == "Duck.json") ducks.push_back(node.box);
+        }
+        if (game.sceneName() == "Mail_Box") {
+            passRewardBoard(game, tally, "DustMonster_RiverRiver", 0.5);
+            if (testing::Test::HasFatalFailure()) return;
+        }
+        // Nothing under the frame's buttons is tapped: the child would leave the level.
+        std::vector<engine::Rect> buttons;
+        for (const auto& node : game.nodes()) {
+            if (node.shown && node.file.rfind("Setting_", 0) == 0) buttons.push_back(node.box);
         }
         bool tapped = false;
         for (const auto& node : game.nodes()) {
@@ -677,7 +706,9 @@ inline void collectRiverTrash(Driver& game) {
                 continue;
             const Vec2 middle = node.box.centre();
             if (!river.contains(middle) || middle.x < 60 || middle.x > 964) continue;
-            if (std::ranges::any_of(ducks, [&](const engine::Rect& duck) { return duck.contains(middle); }))
+            if (std::ranges::any_of(ducks, [&](const engine::Rect& duck) { return duck.contains(middle); }) ||
+                std::ranges::any_of(buttons,
+                                    [&](const engine::Rect& button) { return button.contains(middle); }))
                 continue;
             game.tap(middle);
             tapped = true;
@@ -747,7 +778,7 @@ inline void playTrash(Driver& game, Tally& tally) {
     arrive(game, tally, "Dustbin_3", 3.2);
     sortEveryPiece(game, {glass, paper, plastic, metal}, {{286, 473}, {494, 473}, {700, 473}, {906, 473}});
     arrive(game, tally, "DustMonster_RiverRiver", 0.5);
-    collectRiverTrash(game);
+    collectRiverTrash(game, tally);
     arrive(game, tally, "Dust_Monster_BuildingView", 5.1);
     washTheCity(game);
     board();
