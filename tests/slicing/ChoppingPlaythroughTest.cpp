@@ -8,6 +8,7 @@
 #include "Classes/kit/Routes.h"
 #include "Classes/slicing/CookingView.h"
 #include "engine/scene/Layer.h"
+#include "tests/support/play/Play.h"
 #include "tools/playtest/Playtest.h"
 
 namespace game {
@@ -26,34 +27,6 @@ Vec2 squeezed(Vec2 inLayer, float squeeze) {
 }
 Vec2 onBoard(Vec2 inWindow) {
     return {512 + (inWindow.x - 512) / kBoardSqueeze, inWindow.y};
-}
-
-// Takes the knife and carries its blade through `cuts`, points on the board, a move a frame.
-void swipeBlade(playtest::Driver& game, const std::vector<Vec2>& cuts) {
-    const Vec2 knife = CookingView::kKnifeHome;
-    game.down(squeezed(knife, kBoardSqueeze));
-    Vec2 finger = knife;
-    for (const Vec2 cut : cuts) {
-        const Vec2 target = cut - CookingView::kCutFromFinger;
-        const int steps = std::max(1, static_cast<int>(distance(finger, target) / 14));
-        const Vec2 from = finger;
-        for (int step = 1; step <= steps; ++step) {
-            finger = engine::mix(from, target, static_cast<float>(step) / static_cast<float>(steps));
-            game.move(squeezed(finger, kBoardSqueeze));
-        }
-    }
-    game.up(squeezed(finger, kBoardSqueeze));
-}
-
-// The largest piece that still shows the picture, as the child would aim at it.
-std::optional<engine::Rect> largestPieceOf(const playtest::Driver& game, const std::string& file) {
-    std::optional<engine::Rect> largest;
-    for (const auto& node : game.nodes()) {
-        if (node.file != file || !node.shown) continue;
-        if (!largest || node.box.width * node.box.height > largest->width * largest->height)
-            largest = node.box;
-    }
-    return largest;
 }
 
 TEST(ChoppingPlaythroughTest, FromTheTownTheChildChopsUntilTheBarGainsThreeAndTheCookingPhasesFollow) {
@@ -84,13 +57,13 @@ TEST(ChoppingPlaythroughTest, FromTheTownTheChildChopsUntilTheBarGainsThreeAndTh
                                    "Garlic_6.png"};
     int swipes = 0;
     for (; swipes < 90 && game.sceneName() == "CookingView"; ++swipes) {
-        const auto piece = largestPieceOf(game, targets[swipes % std::size(targets)]);
+        const auto piece = play::largestPiece(game, targets[swipes % std::size(targets)]);
         if (!piece) continue;
         const Vec2 centre = onBoard(piece->centre());
         const float reach = piece->width / kBoardSqueeze / 2 + 24;
         // Across, then up and down, in turn, so that the pieces are cut every way.
         const Vec2 along = swipes % 2 ? Vec2{0, reach} : Vec2{reach, 0};
-        swipeBlade(game, {centre - along, centre + along});
+        play::swipeKnife(game, {centre - along, centre + along});
         game.wait(1.05);
     }
     ASSERT_TRUE(game.waitFor("scene", {{"name", "CookingPlayarea"}}, 3)) << "after " << swipes << " swipes";

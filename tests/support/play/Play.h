@@ -287,6 +287,17 @@ inline void swipeKnife(Driver& game, const std::vector<Vec2>& cuts) {
     game.up(onScreen(finger));
 }
 
+// The largest piece that still shows the picture, as the child would aim at it.
+inline std::optional<engine::Rect> largestPiece(const Driver& game, const std::string& file) {
+    std::optional<engine::Rect> largest;
+    for (const auto& node : game.nodes()) {
+        if (node.file != file || !node.shown) continue;
+        if (!largest || node.box.width * node.box.height > largest->width * largest->height)
+            largest = node.box;
+    }
+    return largest;
+}
+
 // Mirna's title card and the cutting board, chopping the onion and the garlic until the first cooking phase
 // opens.
 inline void playChopping(Driver& game, Tally& tally) {
@@ -300,11 +311,7 @@ inline void playChopping(Driver& game, Tally& tally) {
                                    "Garlic_6.png"};
     for (int swipes = 0; swipes < 90 && game.sceneName() != "CookingPlayarea"; ++swipes) {
         passRewardBoard(game, tally, "CookingView", 0.5);
-        std::optional<engine::Rect> piece;
-        for (const auto& node : game.nodes()) {
-            if (node.file != targets[swipes % std::size(targets)] || !node.shown) continue;
-            if (!piece || node.box.width * node.box.height > piece->width * piece->height) piece = node.box;
-        }
+        const auto piece = largestPiece(game, targets[swipes % std::size(targets)]);
         if (!piece) continue;
         const Vec2 centre = inLayer(piece->centre());
         const float reach = piece->width / kLevelSqueeze / 2 + 24;
