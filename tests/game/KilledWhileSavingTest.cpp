@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <set>
 #include <sstream>
@@ -239,7 +240,7 @@ TEST_F(KilledWhileSavingTest, EveryRelaunchStartsAndKeepsWhatWasEarnedAndAWholeA
         if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ++killed;
         expectWholeAfterKill(data.path(), freshMissing, fmt::format("kill {} at {} us", k, delay.count()));
     }
-    RecordProperty("killed", killed);
+    std::cout << fmt::format("{} of {} runs killed, at moments up to {} us\n", killed, kills, micros);
     EXPECT_GT(killed, 0) << "no child was killed before it finished";
 }
 
