@@ -79,7 +79,9 @@ engine::SkeletonNode* MonsterFrame::addSkeleton(const std::string& name, engine:
 }
 
 bool MonsterFrame::touches(const engine::Node* node) const {
-    return node->getBoundingBox().contains(Touch_Location);
+    // A tool shrunk to nothing, such as one that waits for its call, is not there to be taken.
+    const engine::Rect box = node->getBoundingBox();
+    return box.width > 0 && box.height > 0 && box.contains(Touch_Location);
 }
 
 void MonsterFrame::pickUp(engine::Node* tool, float pressed, float rest) {

@@ -20,27 +20,37 @@ double roundSeconds() {
     return seconds ? std::strtod(seconds, nullptr) : 3;
 }
 
-class RoughFire : public FireTest {};
+class RoughFire : public FireTest {
+protected:
+    void playRoughlyThenProperly(std::uint32_t seed, double seconds) {
+        playtest::Options options;
+        options.seed = seed;
+        Playtest game(options);
+        RoughChild child(game, seed);
+        openLevel(game);
+        ASSERT_TRUE(game.waitForNode("FireMonster_Stick.png", 20));
+        const bool stayed =
+            child.play(seconds, {.tools = {"FireMonster_*"}, .keepOff = {"Setting_2.png", "Setting_6.png"}});
+        EXPECT_TRUE(stayed) << "seed " << seed << ": the child left for " << game.sceneName() << " after\n"
+                            << child.log();
+        // The banner goes away, and the child's own strokes are taken at full height.
+        game.banner("99");
+        game.wait(1);
+        if (storedProgress(game) < 10) fireplay::burningCity(game);
+        game.wait(1);
+        EXPECT_EQ(storedProgress(game), 10) << "seed " << seed << " after\n" << child.log();
+        EXPECT_THAT(game.events("missing"), testing::IsEmpty()) << "seed " << seed;
+    }
+};
 
 TEST_F(RoughFire, TheBurningCityTakesItAndItsFiresAndSootStillCountTenOnce) {
-    const std::uint32_t seed = roundSeed();
-    playtest::Options options;
-    options.seed = seed;
-    Playtest game(options);
-    RoughChild child(game, seed);
-    openLevel(game);
-    ASSERT_TRUE(game.waitForNode("FireMonster_Stick.png", 20));
-    const bool stayed = child.play(
-        roundSeconds(), {.tools = {"FireMonster_*"}, .keepOff = {"Setting_2.png", "Setting_6.png"}});
-    EXPECT_TRUE(stayed) << "seed " << seed << ": the child left for " << game.sceneName() << " after\n"
-                        << child.log();
-    // The banner goes away, and the child's own strokes are taken at full height.
-    game.banner("99");
-    game.wait(1);
-    if (storedProgress(game) < 10) fireplay::burningCity(game);
-    game.wait(1);
-    EXPECT_EQ(storedProgress(game), 10) << "seed " << seed << " after\n" << child.log();
-    EXPECT_THAT(game.events("missing"), testing::IsEmpty()) << "seed " << seed;
+    playRoughlyThenProperly(roundSeed(), roundSeconds());
+}
+
+// This round touched the water power where it waits, shrunk to nothing, before its call, took it, and
+// counted the soot before any fire was out, which left the level stalled.
+TEST_F(RoughFire, TheWaterPowerWaitingForItsCallCannotBeTaken) {
+    playRoughlyThenProperly(24, 10);
 }
 
 }  // namespace
