@@ -3,7 +3,9 @@
 // on the same data: the title shows, nothing more is missing than on a fresh start, the reward photos that
 // were earned before the kill are still earned, and the album's bookkeeping is whole.
 //
-// The round kills it 20 times; QUILLORA_KILLS sets another count, such as 200 for a longer hunt by hand.
+// The moments are drawn from a fixed seed over the length of one whole run, half of them within the album's
+// work at its end. The round kills it 20 times; QUILLORA_KILLS sets another count, such as 200 for a longer
+// hunt by hand.
 #include <fmt/core.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -104,6 +106,8 @@ TEST(KilledWhileSaving, DISABLED_Child) {
     announceEarned(game, earned);
     ASSERT_TRUE(game.waitFor("scene", {{"name", "Dressup_View"}}, 3));
     game.wait(1.2);
+    // When the album's work begins, on the clock that the parent reads too.
+    announce(earned, fmt::format("album {}", Clock::now().time_since_epoch().count()));
     for (int photo = 0; photo < 3; ++photo) {
         game.tap("LeftPanel_save.png");
         game.wait(0.3);
@@ -120,9 +124,14 @@ TEST(KilledWhileSaving, DISABLED_Child) {
     _exit(0);
 }
 
-// Runs the child on `folder`; kills it `after` its start unless that is empty. Answers how long it lived and
-// how it ended.
-std::pair<Clock::duration, int> runChild(const fs::path& folder, std::optional<Clock::duration> after) {
+struct Life {
+    Clock::time_point start;
+    Clock::duration lived;
+    int status;
+};
+
+// Runs the child on `folder`; kills it `after` its start unless that is empty.
+Life runChild(const fs::path& folder, std::optional<Clock::duration> after) {
     const auto start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
@@ -139,7 +148,7 @@ std::pair<Clock::duration, int> runChild(const fs::path& folder, std::optional<C
     }
     int status = 0;
     waitpid(child, &status, 0);
-    return {Clock::now() - start, status};
+    return {start, Clock::now() - start, status};
 }
 
 std::set<std::string> missingAtTitle(Playtest& game) {
@@ -158,13 +167,21 @@ bool wholePng(const fs::path& file) {
     return image && image->width > 0 && image->height > 0;
 }
 
+// What a relaunch found of the saving work, to show how far the killed runs had come.
+struct Found {
+    bool newReward = false;
+    bool albumPhoto = false;
+};
+
 // What a relaunch after the kill must find.
-void expectWholeAfterKill(const fs::path& folder, const std::set<std::string>& freshMissing,
-                          const std::string& what) {
+Found expectWholeAfterKill(const fs::path& folder, const std::set<std::string>& freshMissing,
+                           const std::string& what) {
     std::set<std::string> earned;
     {
         std::ifstream in(folder / "earned.txt");
-        for (std::string line; std::getline(in, line);) earned.insert(line);
+        for (std::string line; std::getline(in, line);) {
+            if (line.starts_with("Reward_Photo_")) earned.insert(line);
+        }
     }
     Playtest game(inFolder(folder));
     const std::set<std::string> missing = missingAtTitle(game);
@@ -184,6 +201,8 @@ void expectWholeAfterKill(const fs::path& folder, const std::set<std::string>& f
     EXPECT_TRUE(percentage >= 0 && percentage <= Progress_Bar::kFull)
         << what << ": the bar at " << percentage;
 
+    Found found;
+    found.newReward = keys.contains(rewardKey(kEarnedBefore + 1));
     for (int level : {0, 1}) {
         std::set<int> listed;
         for (int slot = 0; slot < kAlbumSlots; ++slot) {
@@ -191,11 +210,13 @@ void expectWholeAfterKill(const fs::path& folder, const std::set<std::string>& f
             if (value == kEmptySlot) continue;
             EXPECT_TRUE(value >= 0 && value < kAlbumSlots) << what << ": slot " << slot << " holds " << value;
             EXPECT_TRUE(listed.insert(value).second) << what << ": two slots list photo " << value;
+            found.albumPhoto = true;
             const fs::path file = folder / fmt::format("My_Album_{}_{}.png", value, level);
             EXPECT_TRUE(wholePng(file))
                 << what << ": " << file.filename() << " is listed but not a whole picture";
         }
     }
+    return found;
 }
 
 int killCount() {
@@ -217,30 +238,49 @@ TEST_F(KilledWhileSavingTest, EveryRelaunchStartsAndKeepsWhatWasEarnedAndAWholeA
 
     // One run to the end: how long the saving work takes, and that it does its work.
     Clock::duration whole{};
+    Clock::duration album{};
     {
         engine::TempFolder data;
         seed(data.path());
-        int status = 0;
-        std::tie(whole, status) = runChild(data.path(), std::nullopt);
+        const Life life = runChild(data.path(), std::nullopt);
+        whole = life.lived;
+        const int status = life.status;
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child ended with " << status;
+        std::ifstream in(data.path() / "earned.txt");
+        for (std::string line; std::getline(in, line);) {
+            if (line.starts_with("album "))
+                album = Clock::time_point(Clock::duration(std::stoll(line.substr(6)))) - life.start;
+        }
+        ASSERT_GT(album.count(), 0) << "the child never reached the album";
         expectWholeAfterKill(data.path(), freshMissing, "unkilled");
         EXPECT_TRUE(fs::exists(data.path() / "earned.txt")) << "the bath earned no photo";
     }
 
     std::mt19937 random(20261229);
     const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(whole).count();
+    // Half the kills anywhere, half in the album's work, which takes a small part of the run.
     std::uniform_int_distribution<long long> moment(0, micros);
+    std::uniform_int_distribution<long long> albumMoment(
+        std::chrono::duration_cast<std::chrono::microseconds>(album).count(), micros);
     const int kills = killCount();
     int killed = 0;
+    int withReward = 0;
+    int withPhotos = 0;
     for (int k = 0; k < kills && !HasFailure(); ++k) {
         engine::TempFolder data;
         seed(data.path());
-        const std::chrono::microseconds delay{moment(random)};
-        const auto [lived, status] = runChild(data.path(), delay);
+        const std::chrono::microseconds delay{k % 2 ? albumMoment(random) : moment(random)};
+        const int status = runChild(data.path(), delay).status;
         if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ++killed;
-        expectWholeAfterKill(data.path(), freshMissing, fmt::format("kill {} at {} us", k, delay.count()));
+        const Found found = expectWholeAfterKill(data.path(), freshMissing,
+                                                 fmt::format("kill {} at {} us", k, delay.count()));
+        withReward += found.newReward;
+        withPhotos += found.albumPhoto;
     }
-    std::cout << fmt::format("{} of {} runs killed, at moments up to {} us\n", killed, kills, micros);
+    std::cout << fmt::format(
+        "{} of {} runs killed, at moments up to {} us; {} relaunches found the bath's "
+        "reward photo, {} found album photos\n",
+        killed, kills, micros, withReward, withPhotos);
     EXPECT_GT(killed, 0) << "no child was killed before it finished";
 }
 
