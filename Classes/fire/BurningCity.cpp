@@ -1,6 +1,7 @@
 // Fire, sub-scene 1: the monster stomps through a burning city and away; Tavinka flies in with her stick,
 // and the child puts out five fires with its rain, then rubs the soot off the city with the water power.
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ constexpr Vec2 kRainHome{742, 454};
 constexpr Vec2 kPowerHome{850, 488};
 constexpr Vec2 kPowerSprayHome{846, 479};
 constexpr Vec2 kOffRight{1512, 384};
+// The move that carries a released tool home. Two moves on one node add up, so a return still on its way
+// is stopped before the tool is taken or sent home again.
+constexpr int kHomeTag = 1;
+constexpr float kHomeSeconds = 0.3f;
 // From the finger holding the stick: its tip's rain, and the two probes that hang in it.
 constexpr Vec2 kRainFromFinger{-110, -130};
 constexpr Vec2 kProbeFromFinger{-110, -150};
@@ -136,11 +141,13 @@ public:
 
     bool began() override {
         if (scene.touches(stick_)) {
+            stopGoingHome({stick_, rain_});
             scene.pickUp(stick_);
             scene.Selected_Index = kStick;
             return true;
         }
         if (scene.touches(power_)) {
+            stopGoingHome({power_, powerSpray_});
             scene.pickUp(power_, 1.1f * UniformScale, UniformScale);
             scene.Selected_Index = kWaterPower;
             return true;
@@ -155,20 +162,28 @@ public:
 
     void ended() override {
         if (scene.Selected_Index == kStick) {
-            stick_->runAction(engine::moveTo(0.3f, at(kStickHome)));
-            rain_->runAction(engine::moveTo(0.3f, at(kRainHome)));
+            sendHome(stick_, kStickHome);
+            sendHome(rain_, kRainHome);
         }
         if (scene.Selected_Index == kWaterPower) {
             engine::audio().stopEffect(windSound_);
             scene.isSfxPlaying = false;
-            power_->runAction(engine::moveTo(0.3f, at(kPowerHome)));
-            powerSpray_->runAction(engine::moveTo(0.3f, at(kPowerSprayHome)));
+            sendHome(power_, kPowerHome);
+            sendHome(powerSpray_, kPowerSprayHome);
             bubbles_->setPosition(Scene::kParked);
             soot_.parkBrush();
         }
     }
 
 private:
+    static void stopGoingHome(std::initializer_list<engine::Node*> nodes) {
+        for (engine::Node* node : nodes) node->stopActionByTag(kHomeTag);
+    }
+    void sendHome(engine::Node* node, Vec2 home) {
+        node->stopActionByTag(kHomeTag);
+        node->runAction(engine::moveTo(kHomeSeconds, at(home)), kHomeTag);
+    }
+
     void addFires() {
         const std::vector<std::string> frames = framesOf("FireMonster_Fire_", kFireFrames);
         for (std::size_t k = 0; k < fires_.size(); ++k) {

@@ -53,5 +53,11 @@ TEST_F(RoughFire, TheWaterPowerWaitingForItsCallCannotBeTaken) {
     playRoughlyThenProperly(24, 10);
 }
 
+// This round let the stick go twice more while it was still on its way home from the top of the window; the
+// second return added to the first, and the stick came to rest above the window, out of reach.
+TEST_F(RoughFire, TheStickSentHomeTwiceStillComesHome) {
+    playRoughlyThenProperly(80, 10);
+}
+
 }  // namespace
 }  // namespace game
