@@ -54,6 +54,11 @@ bool MonsterFrame::takes(const engine::Touch& touch) {
     return true;
 }
 
+void MonsterFrame::onSceneStarted() {
+    FrameLayer::onSceneStarted();
+    letGo();
+}
+
 engine::Sprite* MonsterFrame::addSprite(const std::string& file, engine::Vec2 design, int z) {
     return createSprite(this, file, at(design), z);
 }

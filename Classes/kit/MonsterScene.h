@@ -104,6 +104,10 @@ public:
     void letGo() { holder_.reset(); }
 
 protected:
+    // Back from under a pushed scene, such as a reward board, no finger holds a tool: the one that held it
+    // lifted while a full bar handed over, when touches do nothing, or on the board, so the step never heard
+    // its end, and the next touch must be free to take a tool.
+    void onSceneStarted() override;
     // The panel, the bar, one blinking-hand layer and `burstLayers` burst layers, in that order.
     void addMonsterLayers(int burstLayers = 1);
     // The lines that Appriciation chooses from; the scenes of the trash chain but its hub give kPraiseLines.

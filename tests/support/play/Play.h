@@ -103,34 +103,27 @@ inline void passRewardBoard(Driver& game, Tally& tally, const std::string& level
     game.wait(rest);
 }
 
-// After a step that may have filled the bar: the board, if it came, is closed and the level goes on. A
-// monster level keeps a finger that lifted on the board as still held, and hears no new touch until that
-// finger comes down and lifts again, so the child's tap on `freeSpot`, a place with nothing to take, frees
-// it.
-inline void afterStep(Driver& game, Tally& tally, Vec2 freeSpot) {
+// After a step that may have filled the bar: the board, if it came, is closed and the level goes on.
+inline void afterStep(Driver& game, Tally& tally) {
     game.wait(0.4);
     if (game.sceneName() != "Mail_Box") return;
     const std::string level = underBoard(game);
     passRewardBoard(game, tally, level, 2.2);
-    game.tap(freeSpot);
-    game.wait(0.5);
 }
 
 // Waits out `seconds` of the level's time; a board that comes meanwhile is closed as above, and the level's
 // timers, which stood still under it, are given the rest of their time.
-inline void waitThrough(Driver& game, Tally& tally, double seconds, Vec2 freeSpot) {
+inline void waitThrough(Driver& game, Tally& tally, double seconds) {
     const double until = game.seconds() + seconds;
     if (!game.waitUntil([&] { return game.sceneName() == "Mail_Box"; }, seconds)) return;
     const double left = until - game.seconds();
     passRewardBoard(game, tally, underBoard(game), 0);
-    game.tap(freeSpot);
-    game.wait(std::max(left, 0.0) + 0.5);
+    game.wait(std::max(left, 0.0));
 }
 
 // Waits for the level to open its scene `name`, closing each board that comes on the way; the level's own
 // return from under a board is not the scene that was waited for.
-inline void nextScene(Driver& game, Tally& tally, const std::string& name, Vec2 freeSpot,
-                      double within = 12) {
+inline void nextScene(Driver& game, Tally& tally, const std::string& name, double within = 12) {
     const double until = game.seconds() + within;
     while (game.seconds() < until) {
         const auto scene = game.waitFor("scene", {}, until - game.seconds());
@@ -138,7 +131,6 @@ inline void nextScene(Driver& game, Tally& tally, const std::string& name, Vec2 
         if ((*scene)["name"] == "Mail_Box") {
             passRewardBoard(game, tally, underBoard(game), 0);
             if (testing::Test::HasFatalFailure()) return;
-            game.tap(freeSpot);
             continue;
         }
         ASSERT_EQ((*scene)["name"], name);
@@ -363,7 +355,8 @@ std::vector<Vec2> fingerOver(const std::array<Vec2, N>& spots, Vec2 brushFromFin
     return points;
 }
 
-// Above the pan, where no tool lies: a tap there frees a finger that lifted on the board (see afterStep).
+// Above the pan, where no tool lies: a tap there frees a finger that lifted on the board, which the phase may
+// still count as down.
 inline const Vec2 kFreeSpot = onScreen({512, 700});
 
 // A reward board that a full bar pushed over the phase: looked at, and closed by Back.
@@ -442,7 +435,7 @@ inline void phase(Driver& game, Tally& tally, int number) {
     // A board that comes between two touches is closed at once, and the phase's timers given their time.
     const auto pause = [&](double seconds) {
         if (game.sceneName() == "Mail_Box") return;
-        waitThrough(game, tally, seconds, kFreeSpot);
+        waitThrough(game, tally, seconds);
     };
     switch (number) {
         case 1: {
@@ -581,10 +574,9 @@ inline void enterFire(Driver& game) {
 // follows.
 inline void playFire(Driver& game, Tally& tally) {
     using namespace fireplay;
-    const Vec2 sky = toWindow({512, 700});
-    const auto sub = [&](const char* scene) { nextScene(game, tally, scene, sky); };
-    const auto pause = [&](double seconds) { waitThrough(game, tally, seconds, sky); };
-    const auto board = [&] { afterStep(game, tally, sky); };
+    const auto sub = [&](const char* scene) { nextScene(game, tally, scene); };
+    const auto pause = [&](double seconds) { waitThrough(game, tally, seconds); };
+    const auto board = [&] { afterStep(game, tally); };
     burningCity(game);
     board();
     if (testing::Test::HasFatalFailure()) return;
@@ -765,10 +757,8 @@ inline void sprinkleSeeds(Driver& game) {
 // the pulsing home button, tapped: the town follows.
 inline void playTrash(Driver& game, Tally& tally) {
     using namespace trash;
-    // The sky above the street, where no tool lies.
-    const Vec2 sky = onScreen({512, 740});
-    const auto board = [&] { afterStep(game, tally, sky); };
-    const auto pause = [&](double seconds) { waitThrough(game, tally, seconds, sky); };
+    const auto board = [&] { afterStep(game, tally); };
+    const auto pause = [&](double seconds) { waitThrough(game, tally, seconds); };
     arrive(game, tally, "MonsterView_1", 2.7);
     for (Vec2 pile : kPiles) {
         game.tap(onScreen(pile));
