@@ -249,6 +249,7 @@ void Driver::frames(int count) {
         } else {
             engine::director().visit();
         }
+        if (options_.afterFrame) options_.afterFrame(*this);
     }
 }
 

@@ -40,6 +40,8 @@ constexpr const char* kStoreFile = "store.sqlite";
 // One line of output: {"t": seconds since launch, "event": kind, ...fields}, fields in the order written.
 using Event = nlohmann::ordered_json;
 
+class Driver;
+
 struct Options {
     // The baked assets.
     std::filesystem::path assetFolder;
@@ -57,6 +59,8 @@ struct Options {
     std::function<void(std::string_view text)> banner;
     // Receives every event and command answer as one JSON line, flushed after each command.
     std::ostream* transcript = nullptr;
+    // Runs after each frame that the game steps, with the frame drawn if it is drawn.
+    std::function<void(Driver&)> afterFrame;
 };
 
 // A node of the running scene, as `nodes` reports it.
