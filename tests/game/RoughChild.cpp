@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
@@ -16,8 +17,19 @@ namespace {
 constexpr std::size_t kLogLength = 12;
 // A finger is this far from a way out before it counts as on it.
 constexpr float kKeepOffMargin = 24;
+constexpr double kDefaultSeconds = 3;
 
 }  // namespace
+
+std::uint32_t roundSeed() {
+    const char* seed = std::getenv("QUILLORA_ROUGH_SEED");
+    return seed ? static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10)) : 1;
+}
+
+double roundSeconds() {
+    const char* seconds = std::getenv("QUILLORA_ROUGH_SECONDS");
+    return seconds ? std::strtod(seconds, nullptr) : kDefaultSeconds;
+}
 
 bool shows(const std::vector<std::string>& pictures, const std::string& file) {
     return std::ranges::any_of(pictures, [&](const std::string& picture) {
@@ -37,9 +49,14 @@ bool inTransition() {
 
 bool RoughChild::play(double seconds, const Round& round) {
     const std::string scene = game_.sceneName();
+    const std::size_t started = game_.events().size();
+    const auto left = [&] {
+        if (round.untilAnyScene && !game_.events("scene", started).empty()) return true;
+        return !inTransition() && game_.sceneName() != scene;
+    };
     const int until = game_.frame() + static_cast<int>(seconds * playtest::kFramesPerSecond);
     while (game_.frame() < until) {
-        if (!inTransition() && game_.sceneName() != scene) return false;
+        if (left()) return false;
         switch (between(0, 15)) {
             case 0:
             case 1:
@@ -68,7 +85,7 @@ bool RoughChild::play(double seconds, const Round& round) {
         }
     }
     game_.waitUntil([] { return !inTransition(); }, 3);
-    return game_.sceneName() == scene;
+    return !left();
 }
 
 std::string RoughChild::log() const {

@@ -28,7 +28,15 @@ struct Round {
     bool backStays = false;
     // The scene that follows when the child happens to finish this one on its own.
     std::string next;
+    // Whether the round ends as soon as any scene starts, even one of the same name: a level's next
+    // sub-scene, or the level's return from under a reward board.
+    bool untilAnyScene = false;
 };
+
+// The round's seed and length of rough play a scene, from QUILLORA_ROUGH_SEED and QUILLORA_ROUGH_SECONDS
+// when they are set, so that a failing round can be replayed and a long one run.
+std::uint32_t roundSeed();
+double roundSeconds();
 
 class RoughChild {
 public:

@@ -11,15 +11,6 @@ namespace {
 
 using playtest::Playtest;
 
-std::uint32_t roundSeed() {
-    const char* seed = std::getenv("QUILLORA_ROUGH_SEED");
-    return seed ? static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10)) : 1;
-}
-double roundSeconds() {
-    const char* seconds = std::getenv("QUILLORA_ROUGH_SECONDS");
-    return seconds ? std::strtod(seconds, nullptr) : 3;
-}
-
 class RoughFire : public FireTest {
 protected:
     void playRoughlyThenProperly(std::uint32_t seed, double seconds) {

@@ -22,48 +22,16 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Transition.h"
-#include "extensions/ViewScale.h"
 #include "tests/game/RoughChild.h"
+#include "tests/support/play/Play.h"
 #include "tools/playtest/Playtest.h"
 
 namespace game {
 namespace {
 
 using engine::Vec2;
+using play::onScreen;
 using playtest::Playtest;
-
-constexpr float kTownSqueeze = 0.85f;
-constexpr float kLevelSqueeze = 0.8f;
-constexpr double kDefaultSeconds = 3;
-
-// The banner squeezes the running scene vertically about its anchor, and the child calls it now and then.
-float bannerScale() {
-    const engine::Scene* scene = engine::director().getRunningScene();
-    return scene ? scene->getScaleY() : 1;
-}
-Vec2 squeezed(Vec2 inLayer, float squeeze) {
-    const float still = bannerAnchor().y * 768;
-    return {512 + squeeze * (inLayer.x - 512), still + bannerScale() * (inLayer.y - still)};
-}
-Vec2 unsqueezed(Vec2 inWindow, float squeeze) {
-    const float still = bannerAnchor().y * 768;
-    return {512 + (inWindow.x - 512) / squeeze, still + (inWindow.y - still) / bannerScale()};
-}
-Vec2 onScreen(Vec2 inLayer) {
-    return squeezed(inLayer, kLevelSqueeze);
-}
-Vec2 onScreen(float x, float y) {
-    return onScreen({x, y});
-}
-
-std::uint32_t roundSeed() {
-    const char* seed = std::getenv("QUILLORA_ROUGH_SEED");
-    return seed ? static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10)) : 1;
-}
-double roundSeconds() {
-    const char* seconds = std::getenv("QUILLORA_ROUGH_SECONDS");
-    return seconds ? std::strtod(seconds, nullptr) : kDefaultSeconds;
-}
 
 // The ways out of a level: home, and the next button once it has come out.
 const std::vector<std::string> kWaysOut{"Setting_2.png", "Setting_6.png"};
@@ -78,13 +46,15 @@ protected:
         return options;
     }
 
-    // The child's round, after which the tools it let go are given the time to go home.
+    // The child's round, after which the banner goes away and the tools it let go are given the time to go
+    // home, so that ordinary play takes the scene at the window's full height.
     void rough(const Round& round, double seconds) {
         const std::string scene = game.sceneName();
         const bool stayed = child.play(seconds, round);
         EXPECT_TRUE(stayed || (!round.next.empty() && game.sceneName() == round.next))
             << "seed " << seed << ": the child left " << scene << " for " << game.sceneName() << " after\n"
             << child.log();
+        game.banner("99");
         game.wait(1);
         EXPECT_THAT(game.events("missing"), testing::IsEmpty()) << "seed " << seed << " in " << scene;
     }
@@ -123,24 +93,6 @@ protected:
         return names;
     }
 
-    // The street's scroll position: the parent of its first ground panel.
-    float streetX() const {
-        const auto panel = game.find("LevelScreen_bg1.png");
-        return panel ? panel->node->getParent()->getPosition().x : 0;
-    }
-    // A house's middle in the window, wherever the street has been scrolled, scrolling until it shows.
-    Vec2 house(Vec2 atLeftEnd) {
-        Vec2 at;
-        for (int drags = 0; drags < 8; ++drags) {
-            at = squeezed(atLeftEnd + Vec2{streetX(), 0}, kTownSqueeze);
-            if (at.x > 80 && at.x < 944) break;
-            const float by = std::clamp(512 - at.x, -450.0f, 450.0f);
-            game.drag({512, 300}, {512 + by, 300}, 0.3);
-            game.wait(1.5);
-        }
-        return squeezed(atLeftEnd + Vec2{streetX(), 0}, kTownSqueeze);
-    }
-
     // The language pop-up, if the child left it open, closes by its own button.
     void closePopUp() {
         if (const auto close = game.find("PopUp_Close.png"); close && close->shown)
@@ -148,21 +100,13 @@ protected:
         game.wait(1.5);
     }
 
-    void toTown() {
-        arrive("MainScreen", 4.3);
-        game.tap("Mainscreen_play.png");
-        arrive("LevelScreen", 3.1);
-    }
+    void toTown() { play::toTown(game); }
 
     std::uint32_t seed = roundSeed();
     double seconds = roundSeconds();
     Playtest game{options(seed)};
     RoughChild child{game, seed};
 };
-
-// The houses' tap areas on the street, from its left end.
-constexpr Vec2 kBathHouse{171 + 267 / 2.0f, 373 + 258 / 2.0f};
-constexpr Vec2 kKitchen{470 + 284 / 2.0f, 362 + 233 / 2.0f};
 
 TEST_F(RoughPlay, TheMenusTakeItAndStillLeadOn) {
     // The splash is over in a fifth of a second, whatever the child does.
@@ -188,7 +132,7 @@ TEST_F(RoughPlay, TheMenusTakeItAndStillLeadOn) {
           seconds);
     resetRoutes();
     closePopUp();
-    game.tap(house(kBathHouse));
+    play::tapHouse(game, play::kBathHouse);
     arrive("BathView", 0, 3);
 }
 
@@ -202,8 +146,7 @@ TEST(RoughChildTest, TheSameSeedPlaysTheSameRound) {
         RoughChild child(game, seed);
         game.waitFor("scene", {{"name", "MainScreen"}});
         game.wait(4.3);
-        child.play(kDefaultSeconds,
-                   {.tools = {"Setting_*", "Mainscreen_multy.png", "Language_*"}, .backStays = true});
+        child.play(3, {.tools = {"Setting_*", "Mainscreen_multy.png", "Language_*"}, .backStays = true});
         return std::pair{game.events(), child.log()};
     };
     const auto first = round(roundSeed());
@@ -230,7 +173,7 @@ TEST_F(RoughPlay, TheRewardBoardTakesItAndItsNextButtonStillLeadsBack) {
         return scene;
     };
     toTown();
-    game.tap(house(kBathHouse));
+    play::tapHouse(game, play::kBathHouse);
     arrive("Mail_Box", 1.1, 3);
     rough({.tools = {"MailBox_*"}, .keepOff = {"Setting_6.png"}}, seconds);
 
@@ -248,46 +191,24 @@ TEST_F(RoughPlay, TheRewardBoardTakesItAndItsNextButtonStillLeadsBack) {
     EXPECT_FALSE(globals.isLevelup);
 }
 
-// The bath level's probes, in the layer's units, as its scenes lay them out.
-constexpr std::array<Vec2, 7> kWetSpots{
-    {{892, 567}, {936, 512}, {935, 365}, {909, 290}, {853, 242}, {772, 239}, {701, 211}}};
-constexpr std::array<Vec2, 32> kFoamSpots{
-    {{819, 581}, {867, 593}, {915, 585}, {894, 550}, {941, 543}, {935, 486}, {968, 475}, {948, 403},
-     {945, 340}, {899, 316}, {896, 360}, {897, 277}, {929, 280}, {808, 253}, {753, 282}, {793, 299},
-     {836, 311}, {856, 247}, {969, 298}, {906, 236}, {775, 230}, {706, 234}, {721, 258}, {654, 226},
-     {609, 214}, {539, 187}, {585, 193}, {686, 202}, {753, 211}, {828, 216}, {767, 553}, {935, 448}}};
-constexpr std::array<Vec2, 7> kCombTargets{
-    {{511, 689}, {498, 591}, {500, 489}, {494, 388}, {490, 265}, {500, 200}, {500, 120}}};
-constexpr std::array<Vec2, 3> kRings{{{401, 409}, {648, 412}, {526, 296}}};
-constexpr float kSprayBelowFinger = 200;
-constexpr Vec2 kCombFromFinger{-110, 85};
-
 // Ordinary play of the bath after the child's rounds: each step is taken unless the child has already
 // finished it, so that what the child did is kept and nothing is done twice.
 class RoughBath : public RoughPlay {
 protected:
-    std::optional<Vec2> middleOf(const std::string& file) {
-        const auto node = game.find(file);
-        if (!node || !node->shown) return std::nullopt;
-        return node->box.centre();
-    }
+    std::optional<Vec2> middleOf(const std::string& file) const { return play::middleOf(game, file); }
     // A step that the child finished in its round may still hold input off for a moment.
     void ready() {
         game.waitUntil([] { return engine::director().dispatcher().isEnabled(); }, 3);
     }
-    void rub(Vec2 at, int moves) {
-        for (int k = 0; k < moves; ++k) game.move(at + Vec2{static_cast<float>(k % 2), 0});
-    }
-
     void pourBubbleBath() {
         if (said("POP THE BUBBLE .mp3", scene)) return;
         ready();
         const auto bottle = middleOf("Bathview_Bottle2.png");
         ASSERT_TRUE(bottle) << "seed " << seed << ": the bottle is gone\n" << child.log();
         game.down(*bottle);
-        game.move(onScreen(550, 260));
+        game.move(onScreen({550, 260}));
         ASSERT_TRUE(game.waitFor("effect", {{"file", "POP THE BUBBLE .mp3"}}, 4)) << "seed " << seed;
-        game.up(onScreen(550, 260));
+        game.up(onScreen({550, 260}));
         game.wait(1.6);
     }
 
@@ -311,17 +232,7 @@ protected:
     void shower(std::span<const Vec2> spots, const std::string& doneLine) {
         if (said(doneLine, scene)) return;
         ready();
-        const auto head = game.find("Bathview_shower_tool.png");
-        ASSERT_TRUE(head);
-        game.down({head->box.centre().x, head->box.y + 30});
-        for (const Vec2 spot : spots) {
-            game.move(onScreen(spot + Vec2{0, kSprayBelowFinger}));
-            game.wait(0.12);
-        }
-        game.wait(0.1);
-        EXPECT_TRUE(said(doneLine, scene)) << "seed " << seed << ": still waiting for " << doneLine;
-        game.up(onScreen(700, 500));
-        game.wait(2.1);
+        play::bath::shower(game, tally, spots, doneLine);
     }
 
     void pourShampoo() {
@@ -330,9 +241,9 @@ protected:
         const auto bottle = middleOf("bathview2_bottle_bubb2.png");
         ASSERT_TRUE(bottle) << "seed " << seed;
         game.down(*bottle);
-        rub(onScreen(433, 397), 60);
+        play::rub(game, onScreen({433, 397}), 60);
         ASSERT_TRUE(game.waitForNode("bathview_hand2.png", 2)) << "seed " << seed;
-        game.up(onScreen(433, 397));
+        game.up(onScreen({433, 397}));
         game.wait(1.6);
     }
 
@@ -342,10 +253,10 @@ protected:
         const auto hand = middleOf("bathview_hand2.png");
         ASSERT_TRUE(hand) << "seed " << seed;
         game.down(*hand);
-        for (const Vec2 spot : kFoamSpots) rub(onScreen(spot), 6);
+        for (const Vec2 spot : play::bath::kFoamSpots) play::rub(game, onScreen(spot), 6);
         game.wait(0.1);
         EXPECT_TRUE(said("IT;S TIME TO WASH THE SHAMPOO .mp3", scene)) << "seed " << seed;
-        game.up(onScreen(700, 400));
+        game.up(onScreen({700, 400}));
         game.wait(1.3);
     }
 
@@ -355,24 +266,20 @@ protected:
         const auto dryer = middleOf("bathview2_tools_Dryer.png");
         ASSERT_TRUE(dryer) << "seed " << seed;
         game.down(*dryer);
-        game.move(onScreen(670, 300));
+        game.move(onScreen({670, 300}));
         EXPECT_TRUE(game.waitFor("effect", {{"file", "After Bath girl_Happy.mp3"}}, 1.5)) << "seed " << seed;
-        game.up(onScreen(670, 300));
+        game.up(onScreen({670, 300}));
         game.wait(2.1);
     }
 
     void comb(const std::string& doneLine) {
         if (said(doneLine, scene)) return;
         ready();
-        const auto tool = middleOf("bathview2_tools_Comb.png");
-        ASSERT_TRUE(tool) << "seed " << seed;
-        game.down(*tool);
-        for (const Vec2 target : kCombTargets) rub(onScreen(target - kCombFromFinger), 6);
-        EXPECT_TRUE(game.waitFor("effect", {{"file", doneLine}}, 1.5)) << "seed " << seed << ": " << doneLine;
-        game.up(onScreen(700, 300));
+        play::bath::comb(game, doneLine);
     }
 
     void placeJewellery() {
+        using play::bath::kRings;
         for (std::size_t k = 0; k < kRings.size(); ++k) {
             ready();
             const auto item = middleOf("Bathview2_tool_neckless_" + std::to_string(k + 1) + ".png");
@@ -393,21 +300,22 @@ protected:
     }
 
     std::size_t scene = 0;
+    play::Tally tally;
 };
 
 TEST_F(RoughBath, EveryBathSceneTakesItAndOrdinaryPlayStillFinishesTheLevelWithTheBarGaining69) {
     toTown();
-    game.tap(house(kBathHouse));
+    play::tapHouse(game, play::kBathHouse);
     roughly("BathView",
             {"Bathview_Bottle2.png", "Bathview_shower_tool.png", "bathview2_bottle_bubb2.png",
              "bathview_hand2.png", "Bathview1_Blastbubble_1.png"},
             "BathView1");
     pourBubbleBath();
     popBubbles();
-    shower(kWetSpots, "IT;S SHAMPOO TIME .mp3");
+    shower(play::bath::kWetSpots, "IT;S SHAMPOO TIME .mp3");
     pourShampoo();
     foamHair();
-    shower(kFoamSpots, "WONDERFUL .mp3");
+    shower(play::bath::kFoamSpots, "WONDERFUL .mp3");
 
     roughly("BathView1", {"bathview2_tools_Dryer.png", "bathview2_tools_Comb.png"}, "BathView2");
     dry();
@@ -427,37 +335,10 @@ TEST_F(RoughBath, EveryBathSceneTakesItAndOrdinaryPlayStillFinishesTheLevelWithT
     EXPECT_TRUE(game.waitFor("scene", {{"name", "CookingStartngSreen"}}, 3)) << "seed " << seed;
 }
 
-// The largest piece that still shows the picture, as the child would aim at it.
-std::optional<engine::Rect> largestPieceOf(const playtest::Driver& game, const std::string& file) {
-    std::optional<engine::Rect> largest;
-    for (const auto& node : game.nodes()) {
-        if (node.file != file || !node.shown) continue;
-        if (!largest || node.box.width * node.box.height > largest->width * largest->height)
-            largest = node.box;
-    }
-    return largest;
-}
-
-void swipeBlade(playtest::Driver& game, const std::vector<Vec2>& cuts) {
-    const Vec2 knife = CookingView::kKnifeHome;
-    game.down(onScreen(knife));
-    Vec2 finger = knife;
-    for (const Vec2 cut : cuts) {
-        const Vec2 target = cut - CookingView::kCutFromFinger;
-        const int steps = std::max(1, static_cast<int>(distance(finger, target) / 14));
-        const Vec2 from = finger;
-        for (int step = 1; step <= steps; ++step) {
-            finger = engine::mix(from, target, static_cast<float>(step) / static_cast<float>(steps));
-            game.move(onScreen(finger));
-        }
-    }
-    game.up(onScreen(finger));
-}
-
 TEST_F(RoughPlay, TheCookingIntroAndTheBoardTakeItAndChoppingStillGainsThree) {
     routes().cookingPlayarea = [] { return engine::make<engine::Scene>("CookingPlayarea"); };
     toTown();
-    game.tap(house(kKitchen));
+    play::tapHouse(game, play::kKitchen);
     arrive("CookingStartngSreen", 0.5, 3);
     // The title card moves on by itself, whatever the child does meanwhile.
     child.play(5, {.keepOff = kWaysOut});
@@ -473,12 +354,12 @@ TEST_F(RoughPlay, TheCookingIntroAndTheBoardTakeItAndChoppingStillGainsThree) {
                                    "Garlic_6.png"};
     int swipes = 0;
     for (; swipes < 120 && game.sceneName() == "CookingView"; ++swipes) {
-        const auto piece = largestPieceOf(game, targets[swipes % std::size(targets)]);
+        const auto piece = play::largestPiece(game, targets[swipes % std::size(targets)]);
         if (!piece) continue;
-        const Vec2 centre = unsqueezed(piece->centre(), kLevelSqueeze);
-        const float reach = piece->width / kLevelSqueeze / 2 + 24;
+        const Vec2 centre = play::inLayer(piece->centre());
+        const float reach = piece->width / play::kLevelSqueeze / 2 + 24;
         const Vec2 along = swipes % 2 ? Vec2{0, reach} : Vec2{reach, 0};
-        swipeBlade(game, {centre - along, centre + along});
+        play::swipeKnife(game, {centre - along, centre + along});
         game.wait(1.05);
     }
     ASSERT_TRUE(game.waitFor("scene", {{"name", "CookingPlayarea"}}, 3))
@@ -509,7 +390,7 @@ protected:
             };
         }
         if (!entrance.picture) {
-            game.tap(house(entrance.house));
+            play::tapHouse(game, entrance.house);
             return;
         }
         for (int drags = 0; drags < 6; ++drags) {
@@ -574,20 +455,22 @@ TEST_P(LeavingAnyMoment, BackOrHomeEndsInTheTownWithInputOnAndNoLevelSoundLoopin
     EXPECT_THAT(game.events("missing", since), testing::IsEmpty()) << "seed " << seed;
     // The town answers a tap: with no level behind it, the house only sparkles.
     for (auto& route : routes().levels) route = {};
+    game.banner("99");
+    game.wait(1);
     const std::size_t tapped = game.events().size();
-    game.tap(house(kBathHouse));
+    play::tapHouse(game, play::kBathHouse);
     game.wait(0.3);
     EXPECT_TRUE(said("Other button.mp3", tapped)) << "seed " << seed << " from " << from;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryLevel, LeavingAnyMoment,
-    testing::Values(Entrance{"bath", kBathHouse}, Entrance{"cooking", kKitchen},
-                    Entrance{"dressup", {200 + 506 / 2.0f, 130 + 207 / 2.0f}},
-                    Entrance{"fire", {}, "Fire_Monster.json"},
+    testing::Values(Entrance{"bath", play::kBathHouse}, Entrance{"cooking", play::kKitchen},
+                    Entrance{"dressup", play::kDressupHouse}, Entrance{"fire", {}, "Fire_Monster.json"},
                     Entrance{"trash", {}, "monster_2_first_green.json"},
-                    Entrance{"oil", kKitchen, nullptr, 1}, Entrance{"meat", kKitchen, nullptr, 4},
-                    Entrance{"spaghetti", kKitchen, nullptr, 6}, Entrance{"candle", kKitchen, nullptr, 10}),
+                    Entrance{"oil", play::kKitchen, nullptr, 1}, Entrance{"meat", play::kKitchen, nullptr, 4},
+                    Entrance{"spaghetti", play::kKitchen, nullptr, 6},
+                    Entrance{"candle", play::kKitchen, nullptr, 10}),
     [](const testing::TestParamInfo<Entrance>& info) { return std::string(info.param.level); });
 
 }  // namespace
