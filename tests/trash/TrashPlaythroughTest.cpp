@@ -1,18 +1,10 @@
 // The trash level played as a child plays it, by touches alone: from the town through the three opening
 // cut-scenes, the piles, the three sorting parks, the river and the city wash, the monster made good and
 // the finale, to the pulsing home button. The bar gains 107, also when it fills on the way.
-#include <fmt/core.h>
-
 #include "tests/trash/TrashFixture.h"
 
 namespace game {
 namespace {
-
-std::vector<std::string> pieces(const char* pattern, int count) {
-    std::vector<std::string> files;
-    for (int n = 1; n <= count; ++n) files.push_back(fmt::format(fmt::runtime(pattern), n));
-    return files;
-}
 
 class TrashPlaythrough : public TrashTest, public testing::WithParamInterface<int> {
 protected:
@@ -29,10 +21,10 @@ TEST_P(TrashPlaythrough, FromTheTownToThePulsingHomeButtonTheBarGains107) {
     arrive(game, "MonsterView_1", 2.7);
     tapPiles(game);
 
-    const auto glass = pieces("Dust_Move_Glass_thumb_{}.png", 5);
-    const auto paper = pieces("Dust_Move_Paper_thumb_{}.png", 5);
-    const auto plastic = pieces("Dust_Move_Plastic_thumb_{}.png", 4);
-    const auto metal = pieces("Dust_Move_Metal_thumb_{}.png", 5);
+    const auto glass = play::trash::pieces("Glass", 5);
+    const auto paper = play::trash::pieces("Paper", 5);
+    const auto plastic = play::trash::pieces("Plastic", 4);
+    const auto metal = play::trash::pieces("Metal", 5);
     arrive(game, "Dustbin_1", 3.2);
     sortEveryPiece(game, {glass, paper}, {{779, 509}, {462, 509}});
     arrive(game, "Dustbin_2", 3.8);
@@ -76,12 +68,12 @@ TEST_P(TrashPlaythrough, FromTheTownToThePulsingHomeButtonTheBarGains107) {
                                             "Dust_MonsterView", "Dust_MonsterView"));
     EXPECT_TRUE(game.events("missing").empty()) << game.events("missing").front().dump();
     EXPECT_EQ(progressGained(game, GetParam()), 107);
-    EXPECT_EQ(boardsSeen, 1);
+    EXPECT_EQ(tally.boards, 1);
 }
 
 // Fresh, the bar fills at the sprinkling; from 91 it fills on the ninth pile, as the level hands over to the
-// first park.
-INSTANTIATE_TEST_SUITE_P(SavedProgress, TrashPlaythrough, testing::Values(0, 91));
+// first park; from 40 it fills in the river, with trash still floating.
+INSTANTIATE_TEST_SUITE_P(SavedProgress, TrashPlaythrough, testing::Values(0, 91, 40));
 
 }  // namespace
 }  // namespace game

@@ -146,6 +146,19 @@ inline void toTown(Driver& game) {
     arrive(game, "LevelScreen", 3.1);
 }
 
+// What the steps added to the bar since event `since`, from `from`: a full bar's emptying aside.
+inline int progressGained(const Driver& game, int from, std::size_t since = 0) {
+    int gained = 0;
+    int last = from;
+    for (const auto& event : game.events("store", since)) {
+        if (event["key"] != "ProgressPercentage") continue;
+        const int now = event["value"].get<int>();
+        if (now > 0) gained += now - last;
+        last = now;
+    }
+    return gained;
+}
+
 // Small moves about one spot: each move is one frame and one hit for the tools that count moves.
 inline void rub(Driver& game, Vec2 at, int moves) {
     for (int k = 0; k < moves; ++k) game.move(at + Vec2{static_cast<float>(k % 2), 0});
@@ -658,6 +671,14 @@ inline void arrive(Driver& game, Tally& tally, const std::string& scene, double 
     game.wait(settle);
 }
 
+// In order, so that no pile under the finger is an earlier one still lying there.
+inline void tapPiles(Driver& game) {
+    for (Vec2 pile : kPiles) {
+        game.tap(onScreen(pile));
+        game.wait(0.3);
+    }
+}
+
 inline std::vector<std::string> pieces(const std::string& kind, int count) {
     std::vector<std::string> files;
     for (int n = 1; n <= count; ++n)
@@ -743,6 +764,13 @@ inline void rainOnTheMonster(Driver& game) {
     game.up(to);
 }
 
+inline void tapFlowers(Driver& game) {
+    for (Vec2 flower : kFlowerBoxes) {
+        game.tap(onScreen(flower));
+        game.wait(0.4);
+    }
+}
+
 inline void sprinkleSeeds(Driver& game) {
     const auto box = game.find("DustMonster_seed-box.png");
     ASSERT_TRUE(box);
@@ -760,10 +788,7 @@ inline void playTrash(Driver& game, Tally& tally) {
     const auto board = [&] { afterStep(game, tally); };
     const auto pause = [&](double seconds) { waitThrough(game, tally, seconds); };
     arrive(game, tally, "MonsterView_1", 2.7);
-    for (Vec2 pile : kPiles) {
-        game.tap(onScreen(pile));
-        game.wait(0.3);
-    }
+    tapPiles(game);
     const auto glass = pieces("Glass", 5);
     const auto paper = pieces("Paper", 5);
     const auto plastic = pieces("Plastic", 4);
@@ -786,10 +811,7 @@ inline void playTrash(Driver& game, Tally& tally) {
     pause(2.2);
     rainOnTheMonster(game);
     pause(2.8);
-    for (Vec2 flower : kFlowerBoxes) {
-        game.tap(onScreen(flower));
-        game.wait(0.4);
-    }
+    tapFlowers(game);
     arrive(game, tally, "Dust_MonsterView", 7);
     const auto home = middleOf(game, "Setting_2.png");
     ASSERT_TRUE(home) << "the trash level's finale has no home button";
