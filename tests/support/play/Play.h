@@ -201,13 +201,9 @@ inline void comb(Driver& game, const std::string& doneLine) {
     game.up(onScreen({700, 300}));
 }
 
-}  // namespace bath
-
-// The bath, from the tub as the town opens it to the finale's next button, tapped: the cooking level's
-// title card follows.
-inline void playBath(Driver& game, Tally& tally) {
-    using namespace bath;
-    arrive(game, "BathView", 4.6);
+// From the tub, once it has settled, through its six steps, the drying and both combings, to the jewellery
+// tray, settled.
+inline void throughTheTub(Driver& game, Tally& tally) {
     game.down(mustFind(game, "Bathview_Bottle2.png"));
     game.move(onScreen({550, 260}));
     ASSERT_TRUE(game.waitFor("effect", {{"file", "POP THE BUBBLE .mp3"}}, 4));
@@ -260,6 +256,10 @@ inline void playBath(Driver& game, Tally& tally) {
     comb(game, "BRUSH IT PROPERLY .mp3");
 
     arrive(game, "BathView2", 2.6);
+}
+
+// Each piece of jewellery onto its own ring.
+inline void placeJewellery(Driver& game, Tally& tally) {
     for (std::size_t k = 0; k < kRings.size(); ++k) {
         const std::string item = "Bathview2_tool_neckless_" + std::to_string(k + 1) + ".png";
         game.drag(mustFind(game, item), onScreen(kRings[k] - Vec2{0, 70}), 0.3);
@@ -267,7 +267,18 @@ inline void playBath(Driver& game, Tally& tally) {
         game.wait(0.6);
         passRewardBoard(game, tally, "BathView2");
     }
+}
 
+}  // namespace bath
+
+// The bath, from the tub as the town opens it to the finale's next button, tapped: the cooking level's
+// title card follows.
+inline void playBath(Driver& game, Tally& tally) {
+    arrive(game, "BathView", 4.6);
+    bath::throughTheTub(game, tally);
+    if (testing::Test::HasFatalFailure()) return;
+    bath::placeJewellery(game, tally);
+    if (testing::Test::HasFatalFailure()) return;
     arrive(game, "BathView3", 0);
     game.wait(9.5);
     const auto next = middleOf(game, "Setting_6.png");
