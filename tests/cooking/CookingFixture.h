@@ -16,8 +16,8 @@
 #include "Classes/app/Globals.h"
 #include "Classes/cooking/CookingPlayarea.h"
 #include "Classes/kit/Routes.h"
-#include "Classes/slicing/CookingView.h"
 #include "engine/core/Geometry.h"
+#include "tests/support/play/Play.h"
 #include "tools/playtest/Playtest.h"
 
 namespace game {
@@ -25,16 +25,8 @@ namespace game {
 using engine::Vec2;
 
 // Phases 1 to 11 squeeze their layer across about the window's middle; the served meal does not.
-inline constexpr float kCookingSqueeze = 0.8f;
-inline constexpr float kTownSqueeze = 0.85f;
-inline Vec2 squeezed(Vec2 inLayer, float squeeze = kCookingSqueeze) {
-    return {512 + squeeze * (inLayer.x - 512), inLayer.y};
-}
-inline Vec2 inLayer(Vec2 inWindow) {
-    return {512 + (inWindow.x - 512) / kCookingSqueeze, inWindow.y};
-}
-// The town's kitchen house, at its home view.
-inline constexpr Vec2 kKitchenInTown{470 + 284 / 2.0f - 110, 362 + 233 / 2.0f};
+using play::onScreen;
+using play::cooking::moveTo;
 
 class CookingTest : public ::testing::Test {
 protected:
@@ -55,63 +47,20 @@ protected:
 
     // From launch through the title screen and the town to the first phase, with its tool at rest.
     static void toFirstPhase(playtest::Driver& game) {
-        ASSERT_TRUE(game.waitFor("scene", {{"name", "MainScreen"}}));
-        game.wait(4.3);
-        game.tap("Mainscreen_play.png");
-        ASSERT_TRUE(game.waitFor("scene", {{"name", "LevelScreen"}}));
-        game.wait(3.1);
-        game.tap(squeezed(kKitchenInTown, kTownSqueeze));
+        play::toTown(game);
+        play::tapHouse(game, play::kKitchen);
         ASSERT_TRUE(game.waitFor("scene", {{"name", "CookingPlayarea"}}, 4));
     }
 
     // From launch through the town, Mirna's title card and the cutting board, chopping the onion and the
     // garlic until the first phase opens.
     static void throughSlicing(playtest::Driver& game) {
-        ASSERT_TRUE(game.waitFor("scene", {{"name", "MainScreen"}}));
-        game.wait(4.3);
-        game.tap("Mainscreen_play.png");
-        ASSERT_TRUE(game.waitFor("scene", {{"name", "LevelScreen"}}));
-        game.wait(3.1);
-        game.tap(squeezed(kKitchenInTown, kTownSqueeze));
-        ASSERT_TRUE(game.waitFor("scene", {{"name", "CookingView"}}, 12));
-        game.wait(3.1);
-        const std::string targets[] = {"CookingView_Cutting_Onion.png",
-                                       "Garlic_1.png",
-                                       "Garlic_2.png",
-                                       "Garlic_3.png",
-                                       "Garlic_4.png",
-                                       "Garlic_5.png",
-                                       "Garlic_6.png"};
-        for (int swipes = 0; swipes < 90 && game.sceneName() == "CookingView"; ++swipes) {
-            std::optional<engine::Rect> piece;
-            for (const auto& node : game.nodes()) {
-                if (node.file != targets[swipes % std::size(targets)] || !node.shown) continue;
-                if (!piece || node.box.width * node.box.height > piece->width * piece->height)
-                    piece = node.box;
-            }
-            if (!piece) continue;
-            const Vec2 centre = inLayer(piece->centre());
-            const float reach = piece->width / kCookingSqueeze / 2 + 24;
-            const Vec2 along = swipes % 2 ? Vec2{0, reach} : Vec2{reach, 0};
-            swipeKnife(game, {centre - along, centre + along});
-            game.wait(1.05);
-        }
+        play::toTown(game);
+        play::tapHouse(game, play::kKitchen);
+        play::arrive(game, "CookingView", 3.1, 12);
+        for (int swipes = 0; swipes < 90 && game.sceneName() == "CookingView"; ++swipes)
+            play::chopOnce(game, swipes);
         ASSERT_TRUE(game.waitFor("scene", {{"name", "CookingPlayarea"}}, 3));
-    }
-    // Takes the knife and carries its blade through `cuts`, a move a frame.
-    static void swipeKnife(playtest::Driver& game, const std::vector<Vec2>& cuts) {
-        Vec2 finger = CookingView::kKnifeHome;
-        game.down(squeezed(finger));
-        for (const Vec2 cut : cuts) {
-            const Vec2 target = cut - CookingView::kCutFromFinger;
-            const int steps = std::max(1, static_cast<int>(distance(finger, target) / 14));
-            const Vec2 from = finger;
-            for (int step = 1; step <= steps; ++step) {
-                finger = engine::mix(from, target, static_cast<float>(step) / static_cast<float>(steps));
-                game.move(squeezed(finger));
-            }
-        }
-        game.up(squeezed(finger));
     }
 
     // The next phase's scene, and its tools at rest. A reward board that a full bar pushes on the way is
@@ -152,15 +101,6 @@ protected:
         return node ? node->box.centre() : Vec2{};
     }
 
-    // Moves a held finger to a point of the layer in `steps` moves, a frame each.
-    static void moveTo(playtest::Driver& game, Vec2& finger, Vec2 toInLayer, int steps = 8) {
-        const Vec2 from = finger;
-        for (int step = 1; step <= steps; ++step) {
-            finger =
-                engine::mix(from, squeezed(toInLayer), static_cast<float>(step) / static_cast<float>(steps));
-            game.move(finger);
-        }
-    }
     // Takes what shows `file` and carries it to a point of the layer, where the finger lifts.
     static void carry(playtest::Driver& game, const std::string& file, Vec2 toInLayer) {
         closeBoard(game);
@@ -184,7 +124,7 @@ protected:
         moveTo(game, finger, aroundInLayer);
         for (int i = 0; i < moves; ++i) {
             const float turn = static_cast<float>(i) * 0.7f;
-            finger = squeezed(aroundInLayer + Vec2{30 * std::cos(turn), 20 * std::sin(turn)});
+            finger = onScreen(aroundInLayer + Vec2{30 * std::cos(turn), 20 * std::sin(turn)});
             game.move(finger);
             if (i == moves / 2 && !shotHalfway.empty()) shoot(game, shotHalfway);
         }

@@ -126,7 +126,7 @@ protected:
 
     static void candles(Playtest& game) {
         const Vec2 wicks[] = {{425, 641}, {612, 642}, {397, 452}, {647, 448}};
-        Vec2 finger = squeezed({720, 152});
+        Vec2 finger = onScreen({720, 152});
         game.down(finger);
         for (const Vec2 wick : wicks) {
             moveTo(game, finger, wick + Vec2{200, -100});
@@ -150,11 +150,11 @@ protected:
         // Leaves off the leaf plate, the one for plate 1 last, so that the bar's last step comes with the
         // last leaf.
         shoot(game, "phase11-leaves");
-        carry(game, squeezed({836, 249}), {477, 170});
+        carry(game, onScreen({836, 249}), {477, 170});
         game.wait(0.6);
-        carry(game, squeezed({811, 214}), {841, 295});
+        carry(game, onScreen({811, 214}), {841, 295});
         game.wait(0.6);
-        carry(game, squeezed({784, 191}), {176, 273});
+        carry(game, onScreen({784, 191}), {176, 273});
         shoot(game, "phase11-served");
     }
 };

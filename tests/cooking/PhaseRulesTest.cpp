@@ -60,7 +60,7 @@ TEST_F(CookingTest, ACandleLightsOnceInTheFrameInWhichItsWickIsFull) {
     Playtest game;
     toFirstPhase(game);
     game.wait(2);
-    Vec2 finger = squeezed({720, 152});
+    Vec2 finger = onScreen({720, 152});
     game.down(finger);
     // The flame rides 200 left of and 100 above the finger; the first wick is at (425, 641).
     const std::size_t since = game.events().size();
@@ -118,7 +118,7 @@ TEST_F(CookingTest, SaltFallsFromTheShakersHoles) {
     ASSERT_TRUE(salt && bottle);
     ASSERT_GT(salt->getParticleCount(), 0) << "the shaking sprinkles";
     // The holes are in the shaker's cap, at the lower left of its tipped picture.
-    const Vec2 mouth = squeezed(salt->getPosition());
+    const Vec2 mouth = onScreen(salt->getPosition());
     EXPECT_TRUE(bottle->box.contains(mouth));
     EXPECT_LT(mouth.x, bottle->box.x + bottle->box.width / 3);
     EXPECT_LT(mouth.y, bottle->box.centre().y);
@@ -173,7 +173,7 @@ TEST_P(LeavingTest, BackOrHomeEndsInTheTownWithTheFryingStoppedAndTheNextVisitSt
 
     resetRoutes();
     game.wait(3.1);
-    game.tap(squeezed(kKitchenInTown, kTownSqueeze));
+    play::tapHouse(game, play::kKitchen);
     EXPECT_TRUE(game.waitFor("scene", {{"name", "CookingStartngSreen"}}, 3));
 }
 

@@ -15,7 +15,7 @@ using playtest::Playtest;
 
 // The window's shot has 1.25 pixels to a design unit across; the squeeze of 0.8 makes a layer unit one.
 Vec2 shotPixel(Vec2 inLayer, float verticalScale) {
-    const Vec2 window = squeezed(inLayer);
+    const Vec2 window = onScreen(inLayer);
     return {window.x * playtest::kShotWidth / 1024.0f, 768 - (768 - (768 - window.y) * verticalScale)};
 }
 
@@ -123,7 +123,7 @@ TEST_P(RubAwayTest, TheCopyLiesOverTheGravyAndTheTinUncoversTheSauceUnderItsLip)
     game.wait(2);
     Vec2 finger = middleOf(game, "cooking_tin-tomato.png");
     game.down(finger);
-    const Vec2 over = squeezed(lip + Vec2{220, 80});
+    const Vec2 over = onScreen(lip + Vec2{220, 80});
     const Vec2 target{over.x, 768 - (768 - over.y) * verticalScale};
     for (int step = 1; step <= 10; ++step) game.move(engine::mix(finger, target, step / 10.0f));
     finger = target;

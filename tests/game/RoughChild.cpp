@@ -1,6 +1,7 @@
 #include "tests/game/RoughChild.h"
 
 #include <fmt/core.h>
+#include <gtest/gtest-spi.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,6 +37,33 @@ bool shows(const std::vector<std::string>& pictures, const std::string& file) {
         return picture.ends_with('*') ? file.starts_with(picture.substr(0, picture.size() - 1))
                                       : file == picture;
     });
+}
+
+int progressGained(const playtest::Driver& game, int from, std::size_t since) {
+    int gained = 0;
+    int last = from;
+    for (const auto& event : game.events("store", since)) {
+        if (event["key"] != "ProgressPercentage") continue;
+        const int now = event["value"].get<int>();
+        if (now > 0) gained += now - last;
+        last = now;
+    }
+    return gained;
+}
+
+std::string finishScene(const std::function<void()>& step, const std::function<bool()>& done, int tries) {
+    std::string reported;
+    for (int attempt = 1; attempt <= tries && !done(); ++attempt) {
+        testing::TestPartResultArray results;
+        {
+            const testing::ScopedFakeTestPartResultReporter aside(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+            step();
+        }
+        for (int k = 0; k < results.size(); ++k)
+            reported += fmt::format("step {}: {}\n", attempt, results.GetTestPartResult(k).message());
+    }
+    return reported;
 }
 
 namespace {

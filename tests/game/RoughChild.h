@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -37,6 +38,17 @@ struct Round {
 // when they are set, so that a failing round can be replayed and a long one run.
 std::uint32_t roundSeed();
 double roundSeconds();
+
+// What the steps added to the bar from the event `since` on, a full bar's emptying aside, with the bar at
+// `from` before it.
+int progressGained(const playtest::Driver& game, int from, std::size_t since = 0);
+
+// Ordinary play after a rough round. `step` plays the scene as a child plays it from its start, and `done`
+// says whether the scene is finished. The child may have taken part of the scene already, so a step may
+// miss a tool that has done its work: what the step reports is kept aside, and the step is taken again while
+// the scene is not finished, `tries` times in all. Answers what the steps reported, for the message of a test
+// whose scene did not finish; what decides is `done` and what the bar gained.
+std::string finishScene(const std::function<void()>& step, const std::function<bool()>& done, int tries = 3);
 
 class RoughChild {
 public:

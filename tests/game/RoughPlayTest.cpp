@@ -72,19 +72,6 @@ protected:
                                    [&](const playtest::Event& event) { return event["file"] == line; });
     }
 
-    // What the steps added to the bar, a full bar's emptying aside.
-    int progressGained(int from) const {
-        int gained = 0;
-        int last = from;
-        for (const auto& event : game.events("store")) {
-            if (event["key"] != "ProgressPercentage") continue;
-            const int now = event["value"].get<int>();
-            if (now > 0) gained += now - last;
-            last = now;
-        }
-        return gained;
-    }
-
     std::string scenesSince(std::size_t since) const {
         std::string names;
         for (const auto& event : game.events("scene", since))
@@ -328,7 +315,7 @@ TEST_F(RoughBath, EveryBathSceneTakesItAndOrdinaryPlayStillFinishesTheLevelWithT
 
     roughly("BathView3", {}, "");
     game.wait(8);
-    EXPECT_EQ(progressGained(0), 69) << "seed " << seed;
+    EXPECT_EQ(progressGained(game, 0), 69) << "seed " << seed;
     const auto next = game.find("Setting_6.png");
     ASSERT_TRUE(next && next->shown) << "seed " << seed;
     game.tap(next->box.centre());
@@ -364,7 +351,7 @@ TEST_F(RoughPlay, TheCookingIntroAndTheBoardTakeItAndChoppingStillGainsThree) {
     }
     ASSERT_TRUE(game.waitFor("scene", {{"name", "CookingPlayarea"}}, 3))
         << "seed " << seed << ": after " << swipes << " swipes";
-    EXPECT_EQ(progressGained(0), 3) << "seed " << seed;
+    EXPECT_EQ(progressGained(game, 0), 3) << "seed " << seed;
 }
 
 // A level as the town opens it: by a house on the street, or by a character's picture further along.

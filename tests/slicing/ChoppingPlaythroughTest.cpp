@@ -3,10 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <optional>
 
 #include "Classes/kit/Routes.h"
-#include "Classes/slicing/CookingView.h"
 #include "engine/scene/Layer.h"
 #include "tests/support/play/Play.h"
 #include "tools/playtest/Playtest.h"
@@ -14,30 +12,13 @@
 namespace game {
 namespace {
 
-using engine::Vec2;
 using playtest::Playtest;
-
-constexpr float kTownSqueeze = 0.85f;
-constexpr float kBoardSqueeze = 0.8f;
-// The town's kitchen house, at its home view.
-constexpr Vec2 kKitchenInTown{470 + 284 / 2.0f - 110, 362 + 233 / 2.0f};
-
-Vec2 squeezed(Vec2 inLayer, float squeeze) {
-    return {512 + squeeze * (inLayer.x - 512), inLayer.y};
-}
-Vec2 onBoard(Vec2 inWindow) {
-    return {512 + (inWindow.x - 512) / kBoardSqueeze, inWindow.y};
-}
 
 TEST(ChoppingPlaythroughTest, FromTheTownTheChildChopsUntilTheBarGainsThreeAndTheCookingPhasesFollow) {
     routes().cookingPlayarea = [] { return engine::make<engine::Scene>("CookingPlayarea"); };
     Playtest game;
-    ASSERT_TRUE(game.waitFor("scene", {{"name", "MainScreen"}}));
-    game.wait(4.3);
-    game.tap("Mainscreen_play.png");
-    ASSERT_TRUE(game.waitFor("scene", {{"name", "LevelScreen"}}));
-    game.wait(3.1);
-    game.tap(squeezed(kKitchenInTown, kTownSqueeze));
+    play::toTown(game);
+    play::tapHouse(game, play::kKitchen);
     const auto intro = game.waitFor("scene", {{"name", "CookingStartngSreen"}}, 3);
     ASSERT_TRUE(intro) << "the kitchen opens the cooking level";
     const std::size_t fromIntro = game.events().size() - 1;
@@ -48,24 +29,8 @@ TEST(ChoppingPlaythroughTest, FromTheTownTheChildChopsUntilTheBarGainsThreeAndTh
     EXPECT_NEAR((*board)["t"].get<double>() - (*intro)["t"].get<double>(), 6.5 - 0.6 + 0.4, 0.05);
     game.wait(3.1);
 
-    const std::string targets[] = {"CookingView_Cutting_Onion.png",
-                                   "Garlic_1.png",
-                                   "Garlic_2.png",
-                                   "Garlic_3.png",
-                                   "Garlic_4.png",
-                                   "Garlic_5.png",
-                                   "Garlic_6.png"};
     int swipes = 0;
-    for (; swipes < 90 && game.sceneName() == "CookingView"; ++swipes) {
-        const auto piece = play::largestPiece(game, targets[swipes % std::size(targets)]);
-        if (!piece) continue;
-        const Vec2 centre = onBoard(piece->centre());
-        const float reach = piece->width / kBoardSqueeze / 2 + 24;
-        // Across, then up and down, in turn, so that the pieces are cut every way.
-        const Vec2 along = swipes % 2 ? Vec2{0, reach} : Vec2{reach, 0};
-        play::swipeKnife(game, {centre - along, centre + along});
-        game.wait(1.05);
-    }
+    for (; swipes < 90 && game.sceneName() == "CookingView"; ++swipes) play::chopOnce(game, swipes);
     ASSERT_TRUE(game.waitFor("scene", {{"name", "CookingPlayarea"}}, 3)) << "after " << swipes << " swipes";
     EXPECT_LT(swipes, 60) << "a child would have given up";
     RecordProperty("swipes", swipes);

@@ -314,27 +314,36 @@ inline std::optional<engine::Rect> largestPiece(const Driver& game, const std::s
     return largest;
 }
 
+// What the knife is aimed at, in turn: the onion, then each clove of garlic.
+inline const std::array<std::string, 7> kChopTargets{"CookingView_Cutting_Onion.png",
+                                                     "Garlic_1.png",
+                                                     "Garlic_2.png",
+                                                     "Garlic_3.png",
+                                                     "Garlic_4.png",
+                                                     "Garlic_5.png",
+                                                     "Garlic_6.png"};
+
+// The knife's stroke number `swipe` across the largest piece of its target that shows, and a rest; nothing
+// where none shows.
+inline void chopOnce(Driver& game, int swipe) {
+    const auto piece =
+        largestPiece(game, kChopTargets[static_cast<std::size_t>(swipe) % kChopTargets.size()]);
+    if (!piece) return;
+    const Vec2 centre = inLayer(piece->centre());
+    const float reach = piece->width / kLevelSqueeze / 2 + 24;
+    // Across, then up and down, in turn, so that the pieces are cut every way.
+    const Vec2 along = swipe % 2 ? Vec2{0, reach} : Vec2{reach, 0};
+    swipeKnife(game, {centre - along, centre + along});
+    game.wait(1.05);
+}
+
 // Mirna's title card and the cutting board, chopping the onion and the garlic until the first cooking phase
 // opens.
 inline void playChopping(Driver& game, Tally& tally) {
     arrive(game, "CookingView", 3.1, 12);
-    const std::string targets[] = {"CookingView_Cutting_Onion.png",
-                                   "Garlic_1.png",
-                                   "Garlic_2.png",
-                                   "Garlic_3.png",
-                                   "Garlic_4.png",
-                                   "Garlic_5.png",
-                                   "Garlic_6.png"};
     for (int swipes = 0; swipes < 90 && game.sceneName() != "CookingPlayarea"; ++swipes) {
         passRewardBoard(game, tally, "CookingView", 0.5);
-        const auto piece = largestPiece(game, targets[swipes % std::size(targets)]);
-        if (!piece) continue;
-        const Vec2 centre = inLayer(piece->centre());
-        const float reach = piece->width / kLevelSqueeze / 2 + 24;
-        // Across, then up and down, in turn, so that the pieces are cut every way.
-        const Vec2 along = swipes % 2 ? Vec2{0, reach} : Vec2{reach, 0};
-        swipeKnife(game, {centre - along, centre + along});
-        game.wait(1.05);
+        chopOnce(game, swipes);
     }
     ASSERT_TRUE(game.waitFor("scene", {{"name", "CookingPlayarea"}}, 3)) << "the chopping never ended";
 }
