@@ -37,13 +37,13 @@ void KxImageChange::start() {
     target().runAction(engine::sequence(engine::delay(delay_), engine::animate({file_}, kFrameSeconds)));
 }
 
-void KxSetAnimation::update(float /*progress*/) {
-    skeleton_->setToSetupPose();
-    skeleton_->setAnimation(kAnimationTrack, animation_, loop_);
+void setAnimationOf(engine::SkeletonNode& skeleton, const std::string& animation, bool loop) {
+    skeleton.setToSetupPose();
+    skeleton.setAnimation(kAnimationTrack, animation, loop);
 }
 
-void KxAddAnimation::update(float /*progress*/) {
-    skeleton_->addAnimation(kAnimationTrack, animation_, loop_);
+void addAnimationOf(engine::SkeletonNode& skeleton, const std::string& animation, bool loop) {
+    skeleton.addAnimation(kAnimationTrack, animation, loop);
 }
 
 }  // namespace game

@@ -105,61 +105,43 @@ private:
     float delay_;
 };
 
+// A step that acts on a skeleton at the moment it is reached: `Apply` is given the skeleton, an animation
+// and its loop flag. It acts on that skeleton whichever node runs it; the skeleton must outlive the step.
+template <auto Apply>
+class KxAnimationStep : public engine::Action {
+public:
+    KxAnimationStep(engine::SkeletonNode* skeleton, std::string animation, bool loop) {
+        initWithAniamtion(skeleton, std::move(animation), loop);
+    }
+
+    static std::unique_ptr<KxAnimationStep> create(engine::SkeletonNode* skeleton, std::string animation,
+                                                   bool loop) {
+        return std::make_unique<KxAnimationStep>(skeleton, std::move(animation), loop);
+    }
+
+    // Takes another skeleton, animation and loop flag, for a step not yet reached.
+    bool initWithAniamtion(engine::SkeletonNode* skeleton, std::string animation, bool loop) {
+        skeleton_ = skeleton;
+        animation_ = std::move(animation);
+        loop_ = loop;
+        return true;
+    }
+
+private:
+    void update(float /*progress*/) override { Apply(*skeleton_, animation_, loop_); }
+
+    engine::SkeletonNode* skeleton_ = nullptr;
+    std::string animation_;
+    bool loop_ = false;
+};
+
 // Puts the skeleton back into its setup pose, which shows hidden slots again, and plays the animation on
-// track 1. It acts on that skeleton whichever node runs it; the skeleton must outlive the step.
-class KxSetAnimation : public engine::Action {
-public:
-    KxSetAnimation(engine::SkeletonNode* skeleton, std::string animation, bool loop) {
-        initWithAniamtion(skeleton, std::move(animation), loop);
-    }
-
-    static std::unique_ptr<KxSetAnimation> create(engine::SkeletonNode* skeleton, std::string animation,
-                                                  bool loop) {
-        return std::make_unique<KxSetAnimation>(skeleton, std::move(animation), loop);
-    }
-
-    // Takes another skeleton, animation and loop flag, for a step not yet reached.
-    bool initWithAniamtion(engine::SkeletonNode* skeleton, std::string animation, bool loop) {
-        skeleton_ = skeleton;
-        animation_ = std::move(animation);
-        loop_ = loop;
-        return true;
-    }
-
-private:
-    void update(float progress) override;
-
-    engine::SkeletonNode* skeleton_ = nullptr;
-    std::string animation_;
-    bool loop_ = false;
-};
-
+// track 1.
+void setAnimationOf(engine::SkeletonNode& skeleton, const std::string& animation, bool loop);
 // Queues the animation on track 1 after the one running there.
-class KxAddAnimation : public engine::Action {
-public:
-    KxAddAnimation(engine::SkeletonNode* skeleton, std::string animation, bool loop) {
-        initWithAniamtion(skeleton, std::move(animation), loop);
-    }
+void addAnimationOf(engine::SkeletonNode& skeleton, const std::string& animation, bool loop);
 
-    static std::unique_ptr<KxAddAnimation> create(engine::SkeletonNode* skeleton, std::string animation,
-                                                  bool loop) {
-        return std::make_unique<KxAddAnimation>(skeleton, std::move(animation), loop);
-    }
-
-    // Takes another skeleton, animation and loop flag, for a step not yet reached.
-    bool initWithAniamtion(engine::SkeletonNode* skeleton, std::string animation, bool loop) {
-        skeleton_ = skeleton;
-        animation_ = std::move(animation);
-        loop_ = loop;
-        return true;
-    }
-
-private:
-    void update(float progress) override;
-
-    engine::SkeletonNode* skeleton_ = nullptr;
-    std::string animation_;
-    bool loop_ = false;
-};
+using KxSetAnimation = KxAnimationStep<&setAnimationOf>;
+using KxAddAnimation = KxAnimationStep<&addAnimationOf>;
 
 }  // namespace game
