@@ -123,21 +123,8 @@ private:
     std::optional<int> holder_;
 };
 
-// Makes the class as SceneFrame does.
+// Makes the class as SceneFrame does, on the monster frame.
 template <typename Self>
-class MonsterScene : public MonsterFrame {
-public:
-    MonsterScene() : MonsterFrame(Self::kValues) {}
-
-    static Self* create() {
-        Self* layer = engine::make<Self>();
-        return layer->init() ? layer : nullptr;
-    }
-    static engine::Scene* createScene() {
-        auto* scene = engine::make<engine::Scene>(Self::kValues.name);
-        if (Self* layer = create()) scene->addChild(layer, 0);
-        return scene;
-    }
-};
+class MonsterScene : public SceneFrame<Self, MonsterFrame> {};
 
 }  // namespace game

@@ -167,10 +167,11 @@ void replaceSceneFrom(engine::Node& from, engine::Scene* next, const engine::Nod
 void leaveScene(engine::Node& from, engine::Scene* next, const engine::Node* spared = nullptr);
 
 // Makes the class: `create()` gives the layer after its init, or null; `createScene()` a scene that holds it.
-template <typename Self>
-class SceneFrame : public FrameLayer {
+// `Base` is FrameLayer or a frame built on it, such as the monster levels' (MonsterScene.h).
+template <typename Self, typename Base = FrameLayer>
+class SceneFrame : public Base {
 public:
-    SceneFrame() : FrameLayer(Self::kValues) {}
+    SceneFrame() : Base(Self::kValues) {}
 
     static Self* create() {
         Self* layer = engine::make<Self>();
