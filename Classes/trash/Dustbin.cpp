@@ -50,56 +50,29 @@ constexpr float kNextAfter = 2;
 constexpr float kWrongZoneLeft = 40;
 constexpr engine::Size kWrongZone{70, 70};
 
-constexpr const char* kGlassThumb = "Dust_Move_Glass_thumb_{}.png";
-constexpr const char* kGlassDrag = "Dust_Move_Galss_{}.png";
-constexpr const char* kPaperThumb = "Dust_Move_Paper_thumb_{}.png";
-constexpr const char* kPaperDrag = "Dust_Move_Paper_{}.png";
-constexpr const char* kPlasticThumb = "Dust_Move_Plastic_thumb_{}.png";
-constexpr const char* kPlasticDrag = "Dust_Move_Plastic_{}.png";
-constexpr const char* kMetalThumb = "Dust_Move_Metal_thumb_{}.png";
-constexpr const char* kMetalDrag = "Dust_Move_Metal_{}.png";
+// What a kind brings to every scene that sorts it: its pictures, its two lines and how many pieces it has.
+struct KindArt {
+    const char* thumbnail;
+    const char* dragImage;
+    const char* name;
+    const char* sortedVoice;
+    int pieces;
+};
+constexpr KindArt kGlass{"Dust_Move_Glass_thumb_{}.png", "Dust_Move_Galss_{}.png", "GLASS.mp3",
+                         "Put Glasses in Bin.mp3", 5};
+constexpr KindArt kPaper{"Dust_Move_Paper_thumb_{}.png", "Dust_Move_Paper_{}.png", "PAPER .mp3",
+                         "Put Papers in Bin.mp3", 5};
+constexpr KindArt kPlastic{"Dust_Move_Plastic_thumb_{}.png", "Dust_Move_Plastic_{}.png", "PLASTIC .mp3",
+                           "Put Plastics in Bin.mp3", 4};
+constexpr KindArt kMetal{"Dust_Move_Metal_thumb_{}.png", "Dust_Move_Metal_{}.png", "METAL .mp3",
+                         "Put Matels in Bin.mp3", 5};
 
-constexpr SortingKind glass(std::array<Vec2, 5> places, std::array<float, 5> scales, const char* bin,
-                            Vec2 binAt, float zoneLeft, engine::Size zone, Vec2 ring, Vec2 mouth,
-                            float lock) {
-    return {kGlassThumb, kGlassDrag, "GLASS.mp3", "Put Glasses in Bin.mp3",
-            5,           places,     scales,      bin,
-            binAt,       zoneLeft,   zone,        ring,
-            mouth,       lock};
-}
-constexpr SortingKind paper(std::array<Vec2, 5> places, std::array<float, 5> scales, const char* bin,
-                            Vec2 binAt, float zoneLeft, engine::Size zone, Vec2 ring, Vec2 mouth,
-                            float lock) {
-    return {kPaperThumb, kPaperDrag, "PAPER .mp3", "Put Papers in Bin.mp3",
-            5,           places,     scales,       bin,
-            binAt,       zoneLeft,   zone,         ring,
-            mouth,       lock};
-}
-constexpr SortingKind plastic(std::array<Vec2, 5> places, std::array<float, 5> scales, const char* bin,
-                              Vec2 binAt, float zoneLeft, engine::Size zone, Vec2 ring, Vec2 mouth,
-                              float lock) {
-    return {kPlasticThumb,
-            kPlasticDrag,
-            "PLASTIC .mp3",
-            "Put Plastics in Bin.mp3",
-            4,
-            places,
-            scales,
-            bin,
-            binAt,
-            zoneLeft,
-            zone,
-            ring,
-            mouth,
-            lock};
-}
-constexpr SortingKind metal(std::array<Vec2, 5> places, std::array<float, 5> scales, const char* bin,
-                            Vec2 binAt, float zoneLeft, engine::Size zone, Vec2 ring, Vec2 mouth,
-                            float lock) {
-    return {kMetalThumb, kMetalDrag, "METAL .mp3", "Put Matels in Bin.mp3",
-            5,           places,     scales,       bin,
-            binAt,       zoneLeft,   zone,         ring,
-            mouth,       lock};
+// A kind as one scene lays it out.
+constexpr SortingKind kind(const KindArt& art, std::array<Vec2, 5> places, std::array<float, 5> scales,
+                           const char* bin, Vec2 binAt, float zoneLeft, engine::Size zone, Vec2 ring,
+                           Vec2 mouth, float lock) {
+    return {art.thumbnail, art.dragImage, art.name, art.sortedVoice, art.pieces, places, scales, bin, binAt,
+            zoneLeft,      zone,          ring,     mouth,           lock};
 }
 
 // The first kind of a scene has the narrow mouth, the others the deep one.
@@ -109,28 +82,32 @@ constexpr float kOtherLeft = 50;
 constexpr engine::Size kOtherZone{70, 100};
 
 constexpr std::array<SortingKind, 2> kParkOne{
-    glass({{{230, 163}, {547, 252}, {830, 238}, {571, 111}, {300, 330}}}, {1.2f, 1.4f, 1.2f, 1.2f, 1.4f},
-          "Dustbin_Big_1.png", {779, 509}, kFirstLeft, kFirstZone, {782, 555}, {782, 555}, 1.0f),
-    paper({{{710, 102}, {861, 125}, {366, 248}, {670, 319}, {409, 120}}}, {1.4f, 1.4f, 1.4f, 1.4f, 1.4f},
-          "Dustbin_Big_2.png", {462, 509}, kOtherLeft, kOtherZone, {465, 555}, {460, 556}, 0.81f)};
+    kind(kGlass, {{{230, 163}, {547, 252}, {830, 238}, {571, 111}, {300, 330}}},
+         {1.2f, 1.4f, 1.2f, 1.2f, 1.4f}, "Dustbin_Big_1.png", {779, 509}, kFirstLeft, kFirstZone, {782, 555},
+         {782, 555}, 1.0f),
+    kind(kPaper, {{{710, 102}, {861, 125}, {366, 248}, {670, 319}, {409, 120}}},
+         {1.4f, 1.4f, 1.4f, 1.4f, 1.4f}, "Dustbin_Big_2.png", {462, 509}, kOtherLeft, kOtherZone, {465, 555},
+         {460, 556}, 0.81f)};
 constexpr std::array<Vec2, 2> kParkOneRings{{{466, 554}, {779, 553}}};
 
 constexpr std::array<SortingKind, 2> kParkTwo{
-    plastic({{{318, 93}, {928, 83}, {477, 312}, {835, 325}}}, {1.2f, 1.2f, 1.2f, 1.2f}, "Dustbin_4.png",
-            {462, 509}, kFirstLeft, kFirstZone, {461, 546}, {460, 556}, 1.0f),
-    metal({{{626, 94}, {192, 182}, {560, 205}, {264, 273}, {798, 163}}}, {1.2f, 1.2f, 1.2f, 1.2f, 1.2f},
-          "Dustbin_2.png", {779, 509}, kOtherLeft, kOtherZone, {782, 555}, {782, 555}, 1.0f)};
+    kind(kPlastic, {{{318, 93}, {928, 83}, {477, 312}, {835, 325}}}, {1.2f, 1.2f, 1.2f, 1.2f},
+         "Dustbin_4.png", {462, 509}, kFirstLeft, kFirstZone, {461, 546}, {460, 556}, 1.0f),
+    kind(kMetal, {{{626, 94}, {192, 182}, {560, 205}, {264, 273}, {798, 163}}},
+         {1.2f, 1.2f, 1.2f, 1.2f, 1.2f}, "Dustbin_2.png", {779, 509}, kOtherLeft, kOtherZone, {782, 555},
+         {782, 555}, 1.0f)};
 constexpr std::array<Vec2, 2> kParkTwoRings{{{466, 554}, {779, 553}}};
 
 constexpr std::array<SortingKind, 4> kParkThree{
-    glass({{{246, 161}, {539, 256}, {877, 178}, {511, 85}, {357, 240}}}, {0.8f, 1.0f, 0.8f, 0.8f, 1.0f},
-          "Dustbin_1.png", {286, 473}, kFirstLeft, kFirstZone, {285, 509}, {287, 508}, 1.0f),
-    paper({{{702, 150}, {721, 233}, {306, 314}, {604, 329}, {385, 80}}}, {1, 1, 1, 1, 1}, "Dustbin_3.png",
-          {494, 473}, kOtherLeft, kOtherZone, {497, 508}, {495, 511}, 1.0f),
-    plastic({{{270, 64}, {919, 79}, {440, 302}, {795, 311}}}, {1, 1, 1, 1}, "Dustbin_4.png", {700, 473},
-            kOtherLeft, kOtherZone, {702, 511}, {702, 511}, 1.0f),
-    metal({{{613, 64}, {130, 76}, {504, 172}, {182, 230}, {795, 111}}}, {1, 1, 1, 1, 1}, "Dustbin_2.png",
-          {906, 473}, kOtherLeft, kOtherZone, {905, 510}, {906, 511}, 1.0f)};
+    kind(kGlass, {{{246, 161}, {539, 256}, {877, 178}, {511, 85}, {357, 240}}},
+         {0.8f, 1.0f, 0.8f, 0.8f, 1.0f}, "Dustbin_1.png", {286, 473}, kFirstLeft, kFirstZone, {285, 509},
+         {287, 508}, 1.0f),
+    kind(kPaper, {{{702, 150}, {721, 233}, {306, 314}, {604, 329}, {385, 80}}}, {1, 1, 1, 1, 1},
+         "Dustbin_3.png", {494, 473}, kOtherLeft, kOtherZone, {497, 508}, {495, 511}, 1.0f),
+    kind(kPlastic, {{{270, 64}, {919, 79}, {440, 302}, {795, 311}}}, {1, 1, 1, 1}, "Dustbin_4.png",
+         {700, 473}, kOtherLeft, kOtherZone, {702, 511}, {702, 511}, 1.0f),
+    kind(kMetal, {{{613, 64}, {130, 76}, {504, 172}, {182, 230}, {795, 111}}}, {1, 1, 1, 1, 1},
+         "Dustbin_2.png", {906, 473}, kOtherLeft, kOtherZone, {905, 510}, {906, 511}, 1.0f)};
 constexpr std::array<Vec2, 4> kParkThreeRings{{{287, 509}, {495, 510}, {702, 507}, {905, 510}}};
 
 std::string numbered(const char* pattern, int n) {
