@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "Classes/bath/BathViewLayout.h"
 #include "Classes/slicing/CookingView.h"
+#include "Classes/trash/TrashPiles.h"
 #include "engine/core/Geometry.h"
 #include "tests/fire/FirePlay.h"
 #include "tools/playtest/Playtest.h"
@@ -166,18 +168,14 @@ inline void rub(Driver& game, Vec2 at, int moves) {
 
 namespace bath {
 
-inline constexpr std::array<Vec2, 7> kWetSpots{
-    {{892, 567}, {936, 512}, {935, 365}, {909, 290}, {853, 242}, {772, 239}, {701, 211}}};
-inline constexpr std::array<Vec2, 32> kFoamSpots{
-    {{819, 581}, {867, 593}, {915, 585}, {894, 550}, {941, 543}, {935, 486}, {968, 475}, {948, 403},
-     {945, 340}, {899, 316}, {896, 360}, {897, 277}, {929, 280}, {808, 253}, {753, 282}, {793, 299},
-     {836, 311}, {856, 247}, {969, 298}, {906, 236}, {775, 230}, {706, 234}, {721, 258}, {654, 226},
-     {609, 214}, {539, 187}, {585, 193}, {686, 202}, {753, 211}, {828, 216}, {767, 553}, {935, 448}}};
+// The spots that the spray and the foam must reach, as the tub lays them out.
+inline constexpr const auto& kWetSpots = ::game::bath::tub::kWetSpotPlaces;
+inline constexpr const auto& kFoamSpots = ::game::bath::tub::kFoamSpotPlaces;
 inline constexpr std::array<Vec2, 7> kCombTargets{
     {{511, 689}, {498, 591}, {500, 489}, {494, 388}, {490, 265}, {500, 200}, {500, 120}}};
 inline constexpr std::array<Vec2, 3> kRings{{{401, 409}, {648, 412}, {526, 296}}};
 // The shower sprays this far below the finger; the comb meets the hair this far from it.
-inline constexpr float kSprayBelowFinger = 200;
+using ::game::bath::tub::kSprayBelowFinger;
 inline constexpr Vec2 kCombFromFinger{-110, 85};
 
 inline void shower(Driver& game, Tally& tally, std::span<const Vec2> spots, const std::string& doneLine) {
@@ -661,8 +659,8 @@ inline void playFire(Driver& game, Tally& tally) {
 
 namespace trash {
 
-inline constexpr std::array<Vec2, 9> kPiles{
-    {{835, 413}, {882, 257}, {123, 309}, {59, 157}, {142, 74}, {279, 124}, {379, 54}, {519, 83}, {703, 69}}};
+// The piles, as the level lays them out.
+inline constexpr const auto& kPiles = TrashPiles::kPlaces;
 // The mouth of a bin lies from its middle upward; a held piece rides 100 units above the finger.
 inline constexpr Vec2 kFingerBelowMouth{-5, -65};
 // The hub's play phase, in its layer's units.
