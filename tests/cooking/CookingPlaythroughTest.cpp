@@ -1,5 +1,6 @@
 // The twelve cooking phases played as a child plays them, by touches alone: from the oil to the served
 // meal's next button, with the bar gaining what each phase is worth, also when it fills on the way.
+#include <algorithm>
 #include <array>
 
 #include "Classes/app/Globals.h"
@@ -79,15 +80,34 @@ protected:
                 carry(game, "cookimg_open--spageti.png", {465, 300});
                 break;
             case 8: break;
-            case 9: table(game); break;
+            case 9:
+                table(game);
+                laid_ = laidOnTable(game);
+                break;
             case 10: candles(game); break;
-            case 11: garnish(game); break;
+            case 11:
+                // The plates and spoons stand where they were laid, whichever plate went where.
+                EXPECT_THAT(laidOnTable(game), testing::Pointwise(testing::FloatNear(0.5f), laid_));
+                garnish(game);
+                break;
         }
         if (phase < 12) {
             ASSERT_TRUE(nextPhase(game, phase + 1 == 8 ? 0.2 : 2.0)) << "phase " << phase << " never ended";
         }
         EXPECT_EQ(barGain(game, before, since), kWorth[static_cast<std::size_t>(phase - 1)])
             << "phase " << phase;
+    }
+
+    // The centres of the table's three plates and three spoons, in order across and up.
+    static std::vector<float> laidOnTable(const Playtest& game) {
+        std::vector<Vec2> centres;
+        for (int item = 1; item <= 6; ++item) {
+            centres.push_back(middleOf(game, "cookingview9_UseSpoonDish_" + std::to_string(item) + ".png"));
+        }
+        std::ranges::sort(centres, [](Vec2 a, Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+        std::vector<float> coordinates;
+        for (Vec2 centre : centres) coordinates.insert(coordinates.end(), {centre.x, centre.y});
+        return coordinates;
     }
 
     int progress(const Playtest& game) const {
@@ -157,6 +177,8 @@ protected:
         carry(game, onScreen({784, 191}), {176, 273});
         shoot(game, "phase11-served");
     }
+
+    std::vector<float> laid_;
 };
 
 TEST_P(CookingPlaythroughTest, FromTheOilToTheServedMealByTouchesAloneTheBarGainsWhatEachPhaseIsWorth) {
