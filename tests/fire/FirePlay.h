@@ -147,4 +147,14 @@ inline Vec2 squeeze(Driver& game, const std::string& bottle, bool lift = true) {
     return FireTest::stroke(game, middleOf(game, bottle), overPoints, 2, 0, lift);
 }
 
+// Sub-scene 12: the next button grows out of nothing; true once it has.
+inline bool nextButtonOut(Driver& game) {
+    return game.waitUntil(
+        [&] {
+            const auto next = game.find("Setting_6.png");
+            return next && next->box.width > 40;
+        },
+        10);
+}
+
 }  // namespace game::fireplay

@@ -49,13 +49,7 @@ TEST_F(FireTest, FromTheTownTheChildPlaysAllTwelveSubScenesAndTheNextButtonOpens
     ASSERT_EQ(storedProgress(game), 57) << "the level gives 57 in all";
     nextSubScene(game, "FireMonster_HotDog");
 
-    ASSERT_TRUE(game.waitUntil(
-        [&] {
-            const auto next = game.find("Setting_6.png");
-            return next && next->box.width > 40;
-        },
-        10))
-        << "the next button never grew out";
+    ASSERT_TRUE(nextButtonOut(game)) << "the next button never grew out";
     EXPECT_THAT(game.events("missing"), testing::IsEmpty());
     game.tap("Setting_6.png");
     EXPECT_TRUE(game.waitFor("scene", {{"name", "Dust_MonsterView"}}, 3));

@@ -646,13 +646,7 @@ inline void playFire(Driver& game, Tally& tally) {
     squeeze(game, "FireMonsterHD_catchup2.png");
     board();
     sub("FireMonster_HotDog");
-    ASSERT_TRUE(game.waitUntil(
-        [&] {
-            const auto next = game.find("Setting_6.png");
-            return next && next->box.width > 40;
-        },
-        10))
-        << "the fire level's next button never grew out";
+    ASSERT_TRUE(nextButtonOut(game)) << "the fire level's next button never grew out";
     game.tap("Setting_6.png");
     ASSERT_TRUE(game.waitFor("scene", {{"name", "Dust_MonsterView"}}, 3));
 }
