@@ -67,27 +67,30 @@ constexpr Vec2 kWaterPlace{1410, -5};
 constexpr int kWaterFrames = 5;
 constexpr float kWaterFrameSeconds = 0.1f;
 
-// A caption over each building: a picture in English, the translated word in red elsewhere.
+// A sign over each building, with symbols that a child reads without reading, the same in every language.
+// Elsewhere than in English the place's word stands on a plate under it.
 struct Caption {
     const char* picture;
-    Vec2 picturePlace;
+    Vec2 place;
     const char* key;
-    Vec2 labelPlace;
-    float fontSize;
+    Vec2 platePlace;
 };
 constexpr std::array kCaptions{
-    Caption{"LevelScreen_BathText.png", {304, 611}, "BATHTIME", {319, 645}, 45},
-    Caption{"LevelScreen_Cookingtext.png", {634, 603}, "COOKING", {634, 631}, 45},
-    Caption{"LevelScreen_DressText.png", {440, 326}, "DRESSUP", {444, 345}, 45},
-    Caption{"LevelScreen_Mailtext.png", {1197, 285}, "MAILBOX", {1207, 300}, 50},
-    Caption{"LevelScreen_FireMonsterText.png", {1831, 738}, "FIRE MONSTER", {1831, 737}, 50},
-    Caption{"LevelScreen_TrashMonsterText.png", {2680, 713}, "TRASH MONSTER", {2677, 732}, 50},
+    Caption{"LevelScreen_BathText.png", {304, 611}, "BATHTIME", {304, 557}},
+    Caption{"LevelScreen_Cookingtext.png", {634, 603}, "COOKING", {634, 549}},
+    Caption{"LevelScreen_DressText.png", {440, 326}, "DRESSUP", {440, 272}},
+    // Just above the mailbox, clear of the bench to its left.
+    Caption{"LevelScreen_Mailtext.png", {1200, 278}, "MAILBOX", {1200, 224}},
+    // This sign's board is drawn right of its picture's middle.
+    Caption{"LevelScreen_FireMonsterText.png", {1831, 738}, "FIRE MONSTER", {2053, 686}},
+    Caption{"LevelScreen_TrashMonsterText.png", {2680, 713}, "TRASH MONSTER", {2680, 659}},
 };
 constexpr int kEnglish = 13;
 constexpr int kCaptionZ = 4;
 constexpr const char* kCaptionFont = "Arial Rounded MT Bold";
-constexpr engine::Color kCaptionRed{255, 0, 0, 255};
-constexpr float kCaptionWidth = 300;
+constexpr engine::Color kCaptionPlum{74, 44, 79, 255};
+constexpr float kCaptionFontSize = 28;
+constexpr engine::Size kCaptionWord{186, 34};
 
 constexpr int kIdleTrack = 1;
 // The dress-up girl wears one whole outfit, a crown and shoes.
@@ -136,7 +139,7 @@ void LevelScreen::build() {
     streetParticles_ = scroll_->addChild(ParticleSetup::create(), kParticlesZ);
     if (!globals.islayer_scroll) {
         globals.islayer_scroll = true;
-        scroll_->setPosition({kFirstVisitStart * POSX + static_cast<float>(globals.I5_Width), 0});
+        scroll_->setPosition({leftLimit(), 0});
         scheduleOnce(&LevelScreen::LayerScroll, kPanDelay);
     }
 
@@ -192,15 +195,14 @@ void LevelScreen::addStreet() {
 
 void LevelScreen::addCaptions() {
     for (const Caption& caption : kCaptions) {
-        if (globals.LanguageID == kEnglish) {
-            createSprite(scroll_, caption.picture, at(caption.picturePlace), kCaptionZ);
-            continue;
-        }
+        createSprite(scroll_, caption.picture, at(caption.place), kCaptionZ);
+        if (globals.LanguageID == kEnglish) continue;
+        createSprite(scroll_, "LevelScreen_WordPlate.png", at(caption.platePlace), kCaptionZ);
         engine::Label* label = createLabelSystem(scroll_, RuvoMultiLanguageString(caption.key), kCaptionFont,
-                                                 caption.labelPlace.x * POSX, caption.labelPlace.y * POSY,
-                                                 caption.fontSize, kCaptionRed, 0);
+                                                 caption.platePlace.x * POSX, caption.platePlace.y * POSY,
+                                                 kCaptionFontSize, kCaptionPlum, 0);
         label->setLocalZOrder(kCaptionZ);
-        wrapText(*label, {kCaptionWidth * POSX, 0});
+        wrapText(*label, {kCaptionWord.width * POSX, kCaptionWord.height * POSY});
     }
 }
 

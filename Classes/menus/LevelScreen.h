@@ -33,7 +33,6 @@ public:
     static constexpr float kScrollSlack = 10;
     // The street is 3072 units long; these bound the scroll layer's x (see scrollLimits()).
     static constexpr float kFarEnd = -1935;
-    static constexpr float kFirstVisitStart = -2033;
 
     // The left and right limits of the scroll layer's x; the right one is the home view at the bath.
     static float leftLimit();
@@ -42,7 +41,7 @@ public:
     void Cloud_Animation();
     // Music, the promotion button, the river, and an advertisement.
     void Start_Vocal() override;
-    // The first visit of a run glides from the far end to the home view.
+    // The first visit of a run glides from the far end, where the monsters show whole, to the home view.
     void LayerScroll();
     // Opens the level in `RunningPhase`.
     void Navigation();

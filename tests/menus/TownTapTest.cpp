@@ -61,7 +61,8 @@ TEST_F(MenusTest, ABuildingOpensItsLevelASecondAfterTheTapWhileOneWithoutALevelK
     EXPECT_EQ(game.keys()["RunningPhase"], nullptr) << "the level number lives in the globals only";
 }
 
-// The captions of the town are words in every language but English, in a font that shows them all.
+// The town's signs are symbols in every language, and in every language but English each also has its word,
+// in a font that shows them all, on a plate under the sign.
 TEST_F(MenusTest, TownCaptionsShowEveryLetterInSixScripts) {
     for (const int language : {2, 21, 54, 26, 29, 41}) {
         Playtest game(withSaved({{"IsLocalAppLanguage", true}, {"MyMultiLanguageID", language}}));
@@ -74,11 +75,11 @@ TEST_F(MenusTest, TownCaptionsShowEveryLetterInSixScripts) {
             EXPECT_FALSE(node.text.empty());
             EXPECT_EQ(engine::missingGlyphs(node.text, "Arial Rounded MT Bold"), 0)
                 << node.text << " in language " << language;
-            // Shrunk to fit 300 units before the town's squeeze.
-            EXPECT_LE(node.box.width, 300 * kTownSqueeze + 1) << node.text;
+            // Shrunk to fit its plate, 186 units wide before the town's squeeze.
+            EXPECT_LE(node.box.width, 186 * kTownSqueeze + 1) << node.text;
         }
         EXPECT_EQ(captions, 6) << "language " << language;
-        EXPECT_FALSE(game.find("LevelScreen_BathText.png"));
+        EXPECT_TRUE(game.find("LevelScreen_BathText.png"));
     }
 }
 
