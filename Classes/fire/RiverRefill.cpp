@@ -22,6 +22,10 @@ constexpr Vec2 kRainHome{838, 324};
 constexpr Vec2 kRainFromFinger{-80, 100};
 constexpr float kRiverFull = 75;
 constexpr float kFillSeconds = 6;
+// The move that carries the released stick and its rain home. Two moves on one node add up, so a return
+// still on its way is stopped before the stick is taken or sent home again.
+constexpr int kHomeTag = 1;
+constexpr float kHomeSeconds = 0.3f;
 
 class RiverRefill : public CityStep {
 public:
@@ -50,6 +54,8 @@ public:
 
     bool began() override {
         if (!scene.touches(stick_)) return false;
+        stick_->stopActionByTag(kHomeTag);
+        rain_->stopActionByTag(kHomeTag);
         scene.pickUp(stick_);
         scene.Selected_Index = 1;
         if (!filling_) {
@@ -73,13 +79,18 @@ public:
 
     void ended() override {
         if (scene.Selected_Index != 1) return;
-        rain_->runAction(engine::moveTo(0.3f, at(kRainHome)));
-        stick_->runAction(engine::moveTo(0.3f, at(kStickRest)));
+        sendHome(rain_, kRainHome);
+        sendHome(stick_, kStickRest);
         river_->pauseActions();
         engine::audio().pauseEffect(waterSound_);
     }
 
 private:
+    static void sendHome(engine::Node* node, Vec2 home) {
+        node->stopActionByTag(kHomeTag);
+        node->runAction(engine::moveTo(kHomeSeconds, at(home)), kHomeTag);
+    }
+
     engine::ProgressTimer* river_ = nullptr;
     engine::Sprite* stick_ = nullptr;
     engine::ParticleSystem* rain_ = nullptr;
