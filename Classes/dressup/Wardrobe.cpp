@@ -6,6 +6,8 @@ namespace game {
 namespace {
 
 constexpr engine::Vec2 kThumb{60, 65};
+// The tops', bottoms' and dresses' thumbnails fill the whole face of the button.
+constexpr engine::Vec2 kFaceThumb{62, 70};
 
 constexpr std::array<CategoryRow, kCategories> kWardrobe{{
     {"socks",
@@ -37,7 +39,7 @@ constexpr std::array<CategoryRow, kCategories> kWardrobe{{
      &Globals::Selected_Top,
      "Dressup_Use_Top_{}.png",
      "Dressup_Thumb_Top_{}.png",
-     {65, 70},
+     kFaceThumb,
      "Top",
      "Top/water_1_{:04d}_{}",
      true,
@@ -49,7 +51,7 @@ constexpr std::array<CategoryRow, kCategories> kWardrobe{{
      &Globals::Selected_Bottom,
      "Dressup_Use_Bottom_{}.png",
      "Dressup_Thumd_Bottom_{}.png",
-     kThumb,
+     kFaceThumb,
      "Bottoms",
      "Bottoms/water_1_{:04d}_{}",
      false,
@@ -61,7 +63,7 @@ constexpr std::array<CategoryRow, kCategories> kWardrobe{{
      &Globals::Selected_Dress,
      "Dressup_Use_Dress_{}.png",
      "Dressup_Thumd_Dress_{}.png",
-     kThumb,
+     kFaceThumb,
      "Full",
      "Full/water_1_{:04d}_{}",
      true,
@@ -115,7 +117,7 @@ constexpr std::array<CategoryRow, kCategories> kWardrobe{{
      true,
      false,
      "Sparkle 4.mp3",
-     {479, 712}},
+     {465, 706}},
 }};
 
 // The third glove's thumbnail is a long one and sits higher in its button.
