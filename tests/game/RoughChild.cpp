@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
@@ -75,7 +76,23 @@ bool inTransition() {
 
 }  // namespace
 
+RoughChild::~RoughChild() {
+    const char* report = std::getenv("QUILLORA_ROUGH_REPORT");
+    if (!report || framesPlayed_ == 0) return;
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::ofstream(report, std::ios::app) << fmt::format(
+        "{} {}.{} {:.3f}\n", seed_, test ? test->test_suite_name() : "", test ? test->name() : "",
+        framesPlayed_ / static_cast<double>(playtest::kFramesPerSecond));
+}
+
 bool RoughChild::play(double seconds, const Round& round) {
+    const int began = game_.frame();
+    const bool stayed = playRound(seconds, round);
+    framesPlayed_ += game_.frame() - began;
+    return stayed;
+}
+
+bool RoughChild::playRound(double seconds, const Round& round) {
     const std::string scene = game_.sceneName();
     const std::size_t started = game_.events().size();
     const auto left = [&] {

@@ -52,7 +52,12 @@ std::string finishScene(const std::function<void()>& step, const std::function<b
 
 class RoughChild {
 public:
-    RoughChild(playtest::Driver& game, std::uint32_t seed) : game_(game), random_(seed) {}
+    RoughChild(playtest::Driver& game, std::uint32_t seed) : game_(game), seed_(seed), random_(seed) {}
+    // With QUILLORA_ROUGH_REPORT naming a file, adds a line to it: the seed, the test and how many seconds
+    // of game time the child played, so that a long run can say how much it played in all.
+    ~RoughChild();
+    RoughChild(const RoughChild&) = delete;
+    RoughChild& operator=(const RoughChild&) = delete;
 
     // Plays for about `seconds` of game time while the scene that ran at the start goes on running. False
     // if another scene took over.
@@ -62,6 +67,7 @@ public:
     std::string log() const;
 
 private:
+    bool playRound(double seconds, const Round& round);
     engine::Vec2 anywhere(const Round& round);
     bool offLimits(engine::Vec2 at, const Round& round) const;
     int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
@@ -75,7 +81,9 @@ private:
     void awayAndBack();
 
     playtest::Driver& game_;
+    std::uint32_t seed_;
     std::mt19937 random_;
+    int framesPlayed_ = 0;
     std::vector<std::string> log_;
 };
 
