@@ -16,7 +16,11 @@ namespace {
 using engine::Vec2;
 using Scene = FireMonstar_CityClean;
 
-constexpr std::array<Vec2, 5> kStars{{{144, 594}, {159, 402}, {252, 230}, {841, 562}, {852, 267}}};
+constexpr std::array<Vec2, 5> kStars{{{144, 594}, {159, 402}, {300, 330}, {841, 562}, {900, 350}}};
+// The two fish leap out at either side of Tavinka, who rises in the middle, clear of her and of the stars.
+constexpr Vec2 kLeftFish{175, 175};
+constexpr Vec2 kRightFish{870, 185};
+constexpr float kFishTilt = 30;
 constexpr float kStarRest = 0.3f;
 constexpr float kNextAt = 3;
 // Only her dry, styled hair shows.
@@ -29,8 +33,8 @@ public:
 
     void build() override {
         scene.addBackground("FireMonster_Bg_Scene2.png");
-        addFish({340, 271}, 1, 45);
-        addFish({680, 271}, -1, -45);
+        addFish(kLeftFish, 1, kFishTilt);
+        addFish(kRightFish, -1, -kFishTilt);
         scene.stretch(scene.addSprite("FireMonster_Water1.png", {510, 256}));
         engine::Sprite* rays = scene.addSprite("FireMonster_rays.png", engine::kWindowCentre, 6);
         rays->runAction(engine::forever(engine::rotateBy(1, 360)));
