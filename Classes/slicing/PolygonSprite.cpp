@@ -145,20 +145,8 @@ bool Wood::initWithTexture(b2World* world, engine::Texture* texture, engine::Vec
 
 b2Body* Wood::createBody(b2World* world, b2Vec2 position, float angle, const std::vector<b2Vec2>& vertices,
                          float density, float friction, float restitution) {
-    b2BodyDef definition;
-    definition.type = b2_dynamicBody;
-    definition.position = position;
-    definition.angle = engine::toRadians(angle);
-    b2Body* body = world->CreateBody(&definition);
-    b2PolygonShape shape;
-    shape.Set(vertices.data(), static_cast<int32>(vertices.size()));
-    b2FixtureDef fixture;
-    fixture.shape = &shape;
-    fixture.density = density;
-    fixture.friction = friction;
-    fixture.restitution = restitution;
-    body->CreateFixture(&fixture);
-    return body;
+    return makePolygonBody(world, position, engine::toRadians(angle), vertices, density, friction,
+                           restitution, b2Filter{});
 }
 
 }  // namespace game
