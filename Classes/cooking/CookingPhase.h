@@ -49,6 +49,10 @@ constexpr int kOnThePlate = 255;
 constexpr int kSettledInPan = 254;
 void settleInPan(engine::Node& food, engine::Vec2 design, float scale);
 
+// The stove: Mirna at the left and the big pan, which the oil, the frying and the sauce share.
+void addStove(CookingPlayarea& scene);
+// The point of a stirring tool that must lie over the work: parked, hidden, at the held tools' z-order.
+engine::Sprite* addStirTip(CookingPlayarea& scene);
 // Mirna's close-up behind the bowl of water, which the pasta's stirring and waiting share.
 void addPastaBowl(CookingPlayarea& scene);
 // The dinner table with its candle holder and four candles, which the laying and the garnish share.

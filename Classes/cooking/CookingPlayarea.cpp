@@ -264,6 +264,20 @@ void settleInPan(engine::Node& food, Vec2 design, float scale) {
                                  engine::scaleTo(kSettleSeconds, scale * POSX, scale * POSY)));
 }
 
+void addStove(CookingPlayarea& scene) {
+    scene.addBackground("CookingView1_bgipad.png");
+    scene.addSprite("CookingView1_character.png", {111, 310});
+    scene.addSprite("CookingView1_Pan.png", {669, 333});
+}
+
+engine::Sprite* addStirTip(CookingPlayarea& scene) {
+    engine::Sprite* tip =
+        scene.addSprite("Cookingview2_Food1.png", CookingPlayarea::kParked, CookingPlayarea::kHeldZ);
+    tip->setScale(0.7f * POSX, 0.7f * POSY);
+    tip->setVisible(false);
+    return tip;
+}
+
 std::string numbered(const char* pattern, int n) {
     std::string name = pattern;
     name.replace(name.find("%d"), 2, std::to_string(n));

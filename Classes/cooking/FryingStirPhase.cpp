@@ -21,9 +21,7 @@ public:
     using CookingPhase::CookingPhase;
 
     void build() override {
-        scene.addBackground("CookingView1_bgipad.png");
-        scene.addSprite("CookingView1_character.png", {111, 310});
-        scene.addSprite("CookingView1_Pan.png", {669, 333});
+        addStove(scene);
         mixture_ = scene.addSprite("oil-onion-garlic-mixed.png", {549, 328});
         mixture_->setOpacity(0);
         oil_ = scene.addSprite("Cooking1_Oil_use.png", {549, 328});
@@ -32,9 +30,7 @@ public:
         spoon_ = scene.addSlidingIn("cookingview3_useTool.png", {947, 667}, {700, 0}, 0.5f, 1.2f,
                                     CookingPlayarea::kHeldZ);
         spoon_->setAnchorPoint({0.9f, 0.9f});
-        tip_ = scene.addSprite("Cookingview2_Food1.png", CookingPlayarea::kParked, CookingPlayarea::kHeldZ);
-        tip_->setScale(0.7f * POSX, 0.7f * POSY);
-        tip_->setVisible(false);
+        tip_ = addStirTip(scene);
         sizzle_ = scene.addParticles("TavaMixing.plist", CookingPlayarea::kParked, 22, false);
         auto* steam = scene.addParticles("Steam.plist", {512, 398}, 25, true);
         steam->setScale(UniformScale);

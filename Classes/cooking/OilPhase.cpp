@@ -26,9 +26,7 @@ public:
 
     void build() override {
         scene.scheduleVocal(0.5f);
-        scene.addBackground("CookingView1_bgipad.png");
-        scene.addSprite("CookingView1_character.png", {111, 310});
-        scene.addSprite("CookingView1_Pan.png", {669, 333});
+        addStove(scene);
         bottle_ = scene.addSprite("Cooking1_oil-bottle.png", {815, 610}, CookingPlayarea::kHeldZ);
         bottle_->setPosition(bottle_->getPosition() + Vec2{700, 0});
         bottle_->setRotation(6);

@@ -36,9 +36,7 @@ public:
         spoon_ = scene.addSlidingIn("Cookingview_use_spoon.png", {955, 473}, {700, 0}, 0.5f, 1.0f,
                                     CookingPlayarea::kHeldZ);
         spoon_->setAnchorPoint({0.9f, 0.9f});
-        tip_ = scene.addSprite("Cookingview2_Food1.png", CookingPlayarea::kParked, CookingPlayarea::kHeldZ);
-        tip_->setScale(0.7f * POSX, 0.7f * POSY);
-        tip_->setVisible(false);
+        tip_ = addStirTip(scene);
         auto* steam = scene.addParticles("Steam.plist", {518, 368}, 25, true);
         steam->setScale(0.8f * POSX, POSY);
         // The splash over the bowl comes with each new stirring sound.

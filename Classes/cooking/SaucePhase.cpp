@@ -40,9 +40,7 @@ public:
     using CookingPhase::CookingPhase;
 
     void build() override {
-        scene.addBackground("CookingView1_bgipad.png");
-        scene.addSprite("CookingView1_character.png", {111, 310});
-        scene.addSprite("CookingView1_Pan.png", {669, 333});
+        addStove(scene);
         gravy_ = scene.addSprite("CookingView5_Grevi.png", {521, 339});
         gravy_->setOpacity(0);
         final_ = scene.addSprite("cookingfinalgrevi2.png", {521, 339}, 5);
@@ -63,9 +61,7 @@ public:
         saltBottle_ = waitingTool("cookingview5_papersault_Salt-bottle.png", {871, 552}, {0.85f, 0.5f});
         pepperBottle_ = waitingTool("cookingview5_papersault_Papper-bottle.png", {871, 552}, {0.85f, 0.5f});
         stirSpoon_ = waitingTool("Cookingview_use_spoon.png", {955, 550}, {0.9f, 0.9f});
-        tip_ = scene.addSprite("Cookingview2_Food1.png", CookingPlayarea::kParked, kToolZ);
-        tip_->setScale(0.7f * POSX, 0.7f * POSY);
-        tip_->setVisible(false);
+        tip_ = addStirTip(scene);
         for (int i = 0; i < kSpotCount; ++i) {
             spots_[static_cast<std::size_t>(i)] =
                 scene.addSprite("cookingtin-tomato-part.png", kSpots[i], kToolZ);
