@@ -41,21 +41,7 @@ FireMonstar_CityClean::FireMonstar_CityClean() = default;
 FireMonstar_CityClean::~FireMonstar_CityClean() = default;
 
 void FireMonstar_CityClean::build() {
-    subScene_ = globals.MonsterView_Count;
-    Counter = 0;
-    addMonsterLayers();
-    step_ = makeCityStep(subScene_, *this);
-    if (step_) step_->build();
-}
-
-engine::Sprite* FireMonstar_CityClean::addBackground(const std::string& file) {
-    BG_Sprite = MonsterFrame::addBackground(file);
-    stretch(BG_Sprite);
-    return BG_Sprite;
-}
-
-void FireMonstar_CityClean::Start_Vocal() {
-    if (step_) step_->startVocal();
+    buildStep(&makeCityStep, 1);
 }
 
 void FireMonstar_CityClean::Replace_Scene() {
@@ -75,26 +61,7 @@ void FireMonstar_CityClean::Phase_Complete_Scene5(engine::Vec2 burstAt) {
 }
 
 bool FireMonstar_CityClean::ignoresTouches() const {
-    return !step_ || !step_->takesTouches() || isSceneDone;
-}
-
-bool FireMonstar_CityClean::onTouchesBegan(const engine::Touch& touch) {
-    if (ignoresTouches() || fingerHolds()) return true;
-    if (step_->began()) takes(touch);
-    return true;
-}
-
-void FireMonstar_CityClean::onTouchesMoved(const engine::Touch& touch) {
-    if (ignoresTouches() || (fingerHolds() && !holds(touch))) return;
-    step_->moved();
-}
-
-void FireMonstar_CityClean::onTouchesEnded(const engine::Touch& touch) {
-    if (ignoresTouches() || (fingerHolds() && !holds(touch))) return;
-    step_->ended();
-    showPanel();
-    Selected_Index = 0;
-    letGo();
+    return !step() || !step()->takesTouches() || isSceneDone;
 }
 
 }  // namespace game

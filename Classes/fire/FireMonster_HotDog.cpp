@@ -26,22 +26,8 @@ FireMonster_HotDog::FireMonster_HotDog() = default;
 FireMonster_HotDog::~FireMonster_HotDog() = default;
 
 void FireMonster_HotDog::build() {
-    subScene_ = globals.MonsterView_Count;
-    Counter = 0;
     engine::audio().playMusic("LEVEL SCREEN.mp3", true);
-    addMonsterLayers(kBurstLayers);
-    step_ = makeHotDogStep(subScene_, *this);
-    if (step_) step_->build();
-}
-
-engine::Sprite* FireMonster_HotDog::addBackground(const std::string& file) {
-    BG_Sprite = MonsterFrame::addBackground(file);
-    stretch(BG_Sprite);
-    return BG_Sprite;
-}
-
-void FireMonster_HotDog::Start_Vocal() {
-    if (step_) step_->startVocal();
+    buildStep(&makeHotDogStep, kBurstLayers);
 }
 
 void FireMonster_HotDog::Replace_Scene() {
@@ -53,25 +39,6 @@ void FireMonster_HotDog::Replace_Scene() {
     } else if (count == kLast && settingPanel()) {
         settingPanel()->autoOpenSettingPanel();
     }
-}
-
-bool FireMonster_HotDog::onTouchesBegan(const engine::Touch& touch) {
-    if (!step_ || fingerHolds()) return true;
-    if (step_->began()) takes(touch);
-    return true;
-}
-
-void FireMonster_HotDog::onTouchesMoved(const engine::Touch& touch) {
-    if (!step_ || (fingerHolds() && !holds(touch))) return;
-    step_->moved();
-}
-
-void FireMonster_HotDog::onTouchesEnded(const engine::Touch& touch) {
-    if (!step_ || (fingerHolds() && !holds(touch))) return;
-    step_->ended();
-    Selected_Index = 0;
-    showPanel();
-    letGo();
 }
 
 }  // namespace game
