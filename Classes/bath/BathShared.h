@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/kit/Layout.h"
 #include "Classes/kit/SceneFrame.h"
 #include "engine/core/Geometry.h"
 
@@ -19,6 +20,16 @@ namespace game::bath {
 // Far outside the screen, where no box can meet a parked probe.
 inline constexpr engine::Vec2 kParked{100000, 100000};
 inline constexpr float kFadeSeconds = 0.4f;
+
+// The row of values every bath scene starts from, `own` with the bath's tap sound, every handler waiting
+// while a full bar hands over, and the wide layout's squeeze.
+constexpr SceneValues sceneValues(SceneValues own) {
+    own.tapSound = "tap button.mp3";
+    own.levelupGuard = LevelupGuard::kAll;
+    own.wideLayerScale = kWideSqueeze.layer;
+    own.wideBackgroundScale = kWideSqueeze.background;
+    return own;
+}
 
 // The girl's eyes: each an eye picture in its slot, shifted toward the finger by a hundredth of the finger's
 // offset from the eye, and at most so far that the iris stays in its socket.

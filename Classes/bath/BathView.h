@@ -25,16 +25,13 @@ class KxSkeletonSprite;
 
 class BathView : public SceneFrame<BathView> {
 public:
-    static constexpr SceneValues kValues{.name = "BathView",
-                                         .tapSound = "tap button.mp3",
-                                         .startVocal = "HELLO I AM TAVINKA I WANNA TAKE BATH.mp3",
-                                         .startVocalDelay = 1.0f,
-                                         .levelupGuard = LevelupGuard::kAll,
-                                         .inputLock = InputLock::forSeconds(4.5f),
-                                         .emptiesTextureCache = true,
-                                         .updatesEachFrame = true,
-                                         .wideLayerScale = 0.8f,
-                                         .wideBackgroundScale = 1.3f};
+    static constexpr SceneValues kValues =
+        bath::sceneValues({.name = "BathView",
+                           .startVocal = "HELLO I AM TAVINKA I WANNA TAKE BATH.mp3",
+                           .startVocalDelay = 1.0f,
+                           .inputLock = InputLock::forSeconds(4.5f),
+                           .emptiesTextureCache = true,
+                           .updatesEachFrame = true});
 
     static constexpr int kBubbles = 6;
     static constexpr int kTubBubbles = 9;

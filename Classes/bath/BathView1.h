@@ -24,14 +24,11 @@ class KxSkeletonSprite;
 
 class BathView1 : public SceneFrame<BathView1> {
 public:
-    static constexpr SceneValues kValues{.name = "BathView1",
-                                         .tapSound = "tap button.mp3",
-                                         .startVocal = "IT'S TIME TO DRY THE WET HAIR .mp3",
-                                         .startVocalDelay = 0.6f,
-                                         .levelupGuard = LevelupGuard::kAll,
-                                         .updatesEachFrame = true,
-                                         .wideLayerScale = 0.8f,
-                                         .wideBackgroundScale = 1.3f};
+    static constexpr SceneValues kValues =
+        bath::sceneValues({.name = "BathView1",
+                           .startVocal = "IT'S TIME TO DRY THE WET HAIR .mp3",
+                           .startVocalDelay = 0.6f,
+                           .updatesEachFrame = true});
 
     static constexpr int kDrops = 4;
     static constexpr int kStrands = 7;

@@ -18,13 +18,10 @@ namespace game {
 
 class BathView2 : public SceneFrame<BathView2> {
 public:
-    static constexpr SceneValues kValues{.name = "BathView2",
-                                         .tapSound = "tap button.mp3",
-                                         .startVocal = "SOME FINAL TOUCH UP FOR THE GREAT LOOK .mp3",
-                                         .startVocalDelay = 0.6f,
-                                         .levelupGuard = LevelupGuard::kAll,
-                                         .wideLayerScale = 0.8f,
-                                         .wideBackgroundScale = 1.3f};
+    static constexpr SceneValues kValues =
+        bath::sceneValues({.name = "BathView2",
+                           .startVocal = "SOME FINAL TOUCH UP FOR THE GREAT LOOK .mp3",
+                           .startVocalDelay = 0.6f});
 
     static constexpr int kItems = 3;
 

@@ -3,6 +3,7 @@
 // lead on to the following level. The finale takes no input of its own and adds nothing to the bar.
 #pragma once
 
+#include "Classes/bath/BathShared.h"
 #include "Classes/kit/SceneFrame.h"
 
 namespace engine {
@@ -14,13 +15,10 @@ namespace game {
 
 class BathView3 : public SceneFrame<BathView3> {
 public:
-    static constexpr SceneValues kValues{.name = "BathView3",
-                                         .tapSound = "tap button.mp3",
-                                         .startVocal = "WOW I LOOK GORGEOUS THANK YOU FOR YOUR HELP .mp3",
-                                         .startVocalDelay = 1.0f,
-                                         .levelupGuard = LevelupGuard::kAll,
-                                         .wideLayerScale = 0.8f,
-                                         .wideBackgroundScale = 1.3f};
+    static constexpr SceneValues kValues =
+        bath::sceneValues({.name = "BathView3",
+                           .startVocal = "WOW I LOOK GORGEOUS THANK YOU FOR YOUR HELP .mp3",
+                           .startVocalDelay = 1.0f});
 
     void Create_PlayArea();
     void view_complete();

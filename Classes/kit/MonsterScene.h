@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 
+#include "Classes/kit/Layout.h"
 #include "Classes/kit/SceneFrame.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/scene/Layer.h"
@@ -37,8 +38,8 @@ constexpr SceneValues monsterValues(const char* name) {
                        .tapSound = "tap button.mp3",
                        .tapHidesPanel = true,
                        .levelupGuard = LevelupGuard::kAll,
-                       .wideLayerScale = 0.8f,
-                       .wideBackgroundScale = 1.3f};
+                       .wideLayerScale = kWideSqueeze.layer,
+                       .wideBackgroundScale = kWideSqueeze.background};
 }
 
 class MonsterFrame : public FrameLayer {
