@@ -38,7 +38,7 @@ constexpr std::array<Decoration, 10> kDecorations{{{1, {63, 208}, false, -1},
                                                    {6, {809, 624}, true},
                                                    {7, {750, 619}, true},
                                                    {8, {985, 601}, true},
-                                                   {9, {873, 640}, false},
+                                                   {9, {600, 652}, false},
                                                    {1, {970, 228}, false, 1}}};
 constexpr int kDecorationZ = 10;
 constexpr int kDuckZ = 10;
@@ -46,7 +46,8 @@ constexpr int kMarkZ = 11;
 constexpr int kOverlayZ = 60;
 constexpr Vec2 kBob{-2, 1};
 constexpr float kBobSeconds = 1;
-constexpr Vec2 kHomeButton{66, 723};
+// As high as the other scenes' home button, whole inside the window's top edge.
+constexpr Vec2 kHomeButton{66, 700};
 
 constexpr int kPiecePictures = 11;
 constexpr int kFirstPicture = 2;
