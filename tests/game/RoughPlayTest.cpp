@@ -265,6 +265,22 @@ protected:
         play::bath::comb(game, doneLine);
     }
 
+    // The second combing says its line at the third strand of seven, so the child may have said it without
+    // finishing; the combing is over when the comb has gone.
+    void combAgain() {
+        ready();
+        const auto tool = middleOf("bathview2_tools_Comb.png");
+        if (!tool || !engine::Rect{0, 0, 1024, 768}.contains(*tool)) return;
+        if (!said("BRUSH IT PROPERLY .mp3", scene)) {
+            play::bath::comb(game, "BRUSH IT PROPERLY .mp3");
+            return;
+        }
+        game.down(*tool);
+        for (const Vec2 target : play::bath::kCombTargets)
+            play::rub(game, onScreen(target - play::bath::kCombFromFinger), 6);
+        game.up(onScreen({700, 300}));
+    }
+
     void placeJewellery() {
         using play::bath::kRings;
         for (std::size_t k = 0; k < kRings.size(); ++k) {
@@ -308,7 +324,7 @@ TEST_F(RoughBath, EveryBathSceneTakesItAndOrdinaryPlayStillFinishesTheLevelWithT
     dry();
     comb("curtain Entry.mp3");
     game.wait(8.6);
-    comb("BRUSH IT PROPERLY .mp3");
+    combAgain();
 
     roughly("BathView2", {"Bathview2_tool_neckless_*"}, "BathView3");
     placeJewellery();

@@ -61,6 +61,8 @@ struct TrashScene {
     std::function<engine::Scene*()> make;
     // What the scene adds to the bar when it is played through.
     int gains;
+    // The least it may add: a duck tapped near the river's end ends the river, and what is left uncounted.
+    int leastGains;
     // How long its tools take to come in.
     double settle;
     std::function<void(Driver&, play::Tally&)> steps;
@@ -117,7 +119,10 @@ TEST_P(RoughTrash, TheSceneTakesItAndItsOrdinaryStepsStillFinishItCountingEachOn
                         << reported << "after the child's\n"
                         << child.log();
     game.wait(1);
-    EXPECT_EQ(progressGained(game, 0, start), scene.gains) << "seed " << seed << " after\n" << child.log();
+    EXPECT_THAT(progressGained(game, 0, start),
+                testing::AllOf(testing::Ge(scene.leastGains), testing::Le(scene.gains)))
+        << "seed " << seed << " after\n"
+        << child.log();
     EXPECT_THAT(game.events("missing"), testing::IsEmpty()) << "seed " << seed;
 }
 
@@ -125,37 +130,38 @@ const std::vector<Vec2> kTwoBins{{779, 509}, {462, 509}};
 
 INSTANTIATE_TEST_SUITE_P(
     EveryScene, RoughTrash,
-    testing::Values(TrashScene{"MonsterView_1", [] { return MonsterView_1::createScene(); }, 9, 2.7,
+    testing::Values(TrashScene{"MonsterView_1", [] { return MonsterView_1::createScene(); }, 9, 9, 2.7,
                                [](Driver& game, play::Tally&) {
                                    for (Vec2 pile : play::trash::kPiles) {
                                        game.tap(play::onScreen(pile));
                                        game.wait(0.3);
                                    }
                                }},
-                    TrashScene{"Dustbin_1", [] { return Dustbin_1::createScene(); }, 10, 3.2,
+                    TrashScene{"Dustbin_1", [] { return Dustbin_1::createScene(); }, 10, 10, 3.2,
                                [](Driver& game, play::Tally&) {
                                    sortWhatIsLeft(game, {"Glass", "Paper"}, kTwoBins);
                                }},
-                    TrashScene{"Dustbin_2", [] { return Dustbin_2::createScene(); }, 9, 3.8,
+                    TrashScene{"Dustbin_2", [] { return Dustbin_2::createScene(); }, 9, 9, 3.8,
                                [](Driver& game, play::Tally&) {
                                    sortWhatIsLeft(game, {"Plastic", "Metal"}, {kTwoBins[1], kTwoBins[0]});
                                }},
-                    TrashScene{"Dustbin_3", [] { return Dustbin_3::createScene(); }, 19, 3.2,
+                    TrashScene{"Dustbin_3", [] { return Dustbin_3::createScene(); }, 19, 19, 3.2,
                                [](Driver& game, play::Tally&) {
                                    sortWhatIsLeft(game, {"Glass", "Paper", "Plastic", "Metal"},
                                                   {{286, 473}, {494, 473}, {700, 473}, {906, 473}});
                                }},
                     TrashScene{"DustMonster_RiverRiver", [] { return DustMonster_RiverRiver::createScene(); },
-                               40, 0.5, play::trash::collectRiverTrash},
+                               40, 40 - DustMonster_RiverRiver::kDuckEndsAt, 0.5,
+                               play::trash::collectRiverTrash},
                     TrashScene{"Dust_Monster_BuildingView",
-                               [] { return Dust_Monster_BuildingView::createScene(); }, 5, 5.1,
+                               [] { return Dust_Monster_BuildingView::createScene(); }, 5, 5, 5.1,
                                [](Driver& game, play::Tally&) { play::trash::washTheCity(game); }},
                     TrashScene{"Dust_MonsterView",
                                [] {
                                    globals.DustMonster_Count = 4;
                                    return Dust_MonsterView::createScene();
                                },
-                               15, 7.6, makeTheMonsterGood}),
+                               15, 15, 7.6, makeTheMonsterGood}),
     [](const testing::TestParamInfo<TrashScene>& info) { return std::string(info.param.name); });
 
 }  // namespace
