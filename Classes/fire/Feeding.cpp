@@ -20,7 +20,8 @@ using engine::Vec2;
 using Scene = FireMonstar_CityClean;
 
 constexpr Aquarium::Places kBowl{{405, 202}, {514, 306}, {511, 372}, {513, 305}};
-constexpr std::array<Vec2, FishCarry::kFish> kSwimming{{{396, 384}, {546, 395}, {458, 310}, {603, 327}}};
+// Two rows of two, so that no fish in the bowl hides another.
+constexpr std::array<Vec2, FishCarry::kFish> kSwimming{{{391, 395}, {456, 280}, {596, 395}, {656, 280}}};
 constexpr std::array<Vec2, 15> kFoodSpots{{{433, 362},
                                            {390, 341},
                                            {391, 340},

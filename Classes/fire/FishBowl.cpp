@@ -19,7 +19,8 @@ using Scene = FireMonstar_CityClean;
 
 constexpr Aquarium::Places kBowl{{599, 162}, {709, 270}, {710, 336}, {713, 269}};
 constexpr std::array<Vec2, FishCarry::kFish> kOnTheGround{{{76, 523}, {268, 479}, {493, 537}, {73, 395}}};
-constexpr std::array<Vec2, FishCarry::kFish> kInTheBowl{{{585, 345}, {663, 270}, {749, 362}, {782, 294}}};
+// Two rows of two, so that no fish in the bowl hides another.
+constexpr std::array<Vec2, FishCarry::kFish> kInTheBowl{{{585, 355}, {650, 240}, {790, 355}, {850, 240}}};
 constexpr std::array<float, FishCarry::kFish> kFishScales{1.2f, 1.2f, 1, 1};
 // Fish 1 to 3 settle at 1.2 after their press, fish 4 at 1.
 constexpr std::array<float, FishCarry::kFish> kHeldScales{1.2f, 1.2f, 1.2f, 1};

@@ -19,7 +19,8 @@ using engine::Vec2;
 using Scene = FireMonstar_CityClean;
 
 constexpr Aquarium::Places kBowl{{599, 162}, {709, 270}, {709, 336}, {709, 269}};
-constexpr std::array<Vec2, FishCarry::kFish> kInTheBowl{{{585, 345}, {663, 270}, {749, 362}, {782, 294}}};
+// Two rows of two, so that no fish in the bowl hides another.
+constexpr std::array<Vec2, FishCarry::kFish> kInTheBowl{{{585, 355}, {650, 240}, {790, 355}, {850, 240}}};
 constexpr float kPerFish = 2;
 constexpr float kNextAfterLast = 2;
 
