@@ -18,6 +18,9 @@ constexpr Vec2 kAboveFinger{0, 80};
 constexpr Vec2 kIntoPan{566, 293};
 constexpr Vec2 kFromRight{700, 0};
 constexpr Vec2 kPanPlace{650, 264};
+// The plate lies on the worktop right of the hob, clear of the spoon in Mirna's hand.
+constexpr Vec2 kPlate{962, 223};
+constexpr Vec2 kMeat{972, 226};
 constexpr float kPanScale = 0.6f;
 
 class MeatPhase : public CookingPhase {
@@ -28,8 +31,8 @@ public:
         scene.scheduleVocal(0.6f);
         scene.addBackground("cookingview2_pansmall_Bgipad.png");
         scene.addCharacter("Final.json", {336, -910}, 1.4f, "One_Hand_Idle_EB");
-        plate_ = scene.addSlidingIn("Cookingview2_UsePlate.png", {774, 499}, kFromRight, 0.5f, 1.2f);
-        meat_ = scene.addSlidingIn("cookingview4_food.png", {784, 502}, kFromRight, 0.5f, 1.2f);
+        plate_ = scene.addSlidingIn("Cookingview2_UsePlate.png", kPlate, kFromRight, 0.5f, 1.2f);
+        meat_ = scene.addSlidingIn("cookingview4_food.png", kMeat, kFromRight, 0.5f, 1.2f);
         ring_ = scene.addRing({569, 297});
         auto* steam = scene.addParticles("Steam.plist", {579, 315}, 25, true);
         steam->setScale(0.5f * POSX, POSY);

@@ -17,7 +17,9 @@ constexpr engine::Rect kPanBottom{436, 265, 268, 62};
 constexpr Vec2 kAboveFinger{0, 80};
 constexpr Vec2 kIntoPan{566, 293};
 constexpr Vec2 kFromRight{700, 0};
-constexpr Vec2 kPortions[] = {{842, 519}, {710, 477}};
+// The plate lies on the worktop right of the hob, clear of the spoon in Mirna's hand.
+constexpr Vec2 kPlate{962, 223};
+constexpr Vec2 kPortions[] = {{1030, 243}, {898, 201}};
 // Where each portion settles on the pan's floor, clear of Mirna's arm, small with the distance.
 constexpr Vec2 kPanPlace[] = {{618, 262}, {680, 272}};
 constexpr float kPanScale = 0.6f;
@@ -31,7 +33,7 @@ public:
         scene.scheduleVocal(0.5f);
         scene.addBackground("cookingview2_pansmall_Bgipad.png");
         scene.addCharacter("Final.json", {336, -910}, 1.4f, "One_Hand_Idle_EB");
-        plate_ = scene.addSlidingIn("Cookingview2_UsePlate.png", {774, 499}, kFromRight, 0.5f, 1.2f);
+        plate_ = scene.addSlidingIn("Cookingview2_UsePlate.png", kPlate, kFromRight, 0.5f, 1.2f);
         for (std::size_t i = 0; i < portions_.size(); ++i) {
             portions_[i] = scene.addSlidingIn(numbered("Cookingview2_Food%d.png", static_cast<int>(i) + 1),
                                               kPortions[i], kFromRight, 0.5f, 1.2f, kPortionZ);
