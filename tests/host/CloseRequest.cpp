@@ -1,0 +1,24 @@
+// Kept apart from the tests: Xlib's header defines names that the test framework uses.
+#include "tests/host/CloseRequest.h"
+
+#include <X11/Xlib.h>
+
+namespace desktop {
+
+bool sendCloseRequest(const std::string& display, unsigned long window) {
+    ::Display* x = XOpenDisplay(display.c_str());
+    if (!x) return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const bool sent = XSendEvent(x, window, False, NoEventMask, &event) != 0;
+    // Closing the connection delivers what it holds.
+    XCloseDisplay(x);
+    return sent;
+}
+
+}  // namespace desktop
