@@ -40,18 +40,6 @@ bool shows(const std::vector<std::string>& pictures, const std::string& file) {
     });
 }
 
-int progressGained(const playtest::Driver& game, int from, std::size_t since) {
-    int gained = 0;
-    int last = from;
-    for (const auto& event : game.events("store", since)) {
-        if (event["key"] != "ProgressPercentage") continue;
-        const int now = event["value"].get<int>();
-        if (now > 0) gained += now - last;
-        last = now;
-    }
-    return gained;
-}
-
 std::string finishScene(const std::function<void()>& step, const std::function<bool()>& done, int tries) {
     std::string reported;
     for (int attempt = 1; attempt <= tries && !done(); ++attempt) {

@@ -39,10 +39,6 @@ struct Round {
 std::uint32_t roundSeed();
 double roundSeconds();
 
-// What the steps added to the bar from the event `since` on, a full bar's emptying aside, with the bar at
-// `from` before it.
-int progressGained(const playtest::Driver& game, int from, std::size_t since = 0);
-
 // Ordinary play after a rough round. `step` plays the scene as a child plays it from its start, and `done`
 // says whether the scene is finished. The child may have taken part of the scene already, so a step may
 // miss a tool that has done its work: what the step reports is kept aside, and the step is taken again while

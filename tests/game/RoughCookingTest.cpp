@@ -122,7 +122,8 @@ TEST_P(RoughCooking, ThePhaseTakesItAndItsOrdinaryStepsStillFinishItCountingEach
                         << reported << "after the child's\n"
                         << child.log();
     game.wait(1);
-    EXPECT_EQ(progressGained(game, 0, start), phase.gains) << "seed " << seed << " after\n" << child.log();
+    EXPECT_EQ(play::progressGained(game, 0, start), phase.gains) << "seed " << seed << " after\n"
+                                                                 << child.log();
     EXPECT_THAT(game.events("missing"), testing::IsEmpty()) << "seed " << seed;
     if (phase.number == 12) {
         game.tap("Setting_6.png");

@@ -8,6 +8,7 @@
 
 #include "tests/fire/FirePlay.h"
 #include "tests/game/RoughChild.h"
+#include "tests/support/play/Play.h"
 
 namespace game {
 namespace {
@@ -23,10 +24,13 @@ protected:
         RoughChild child(game, seed);
         openLevel(game);
         ASSERT_TRUE(game.waitForNode("FireMonster_Stick.png", 20));
-        const bool stayed =
-            child.play(seconds, {.tools = {"FireMonster_*"}, .keepOff = {"Setting_2.png", "Setting_6.png"}});
-        EXPECT_TRUE(stayed) << "seed " << seed << ": the child left for " << game.sceneName() << " after\n"
-                            << child.log();
+        // The round ends when the child puts the city right by itself, and the dried river follows.
+        const bool stayed = child.play(seconds, {.tools = {"FireMonster_*"},
+                                                 .keepOff = {"Setting_2.png", "Setting_6.png"},
+                                                 .untilAnyScene = true});
+        EXPECT_TRUE(stayed || game.sceneName() == "FireMonstar_CityClean")
+            << "seed " << seed << ": the child left for " << game.sceneName() << " after\n"
+            << child.log();
         // The banner goes away, and the child's own strokes are taken at full height.
         game.banner("99");
         game.wait(1);
@@ -99,7 +103,8 @@ void playSubScene(const SubScene& sub, std::uint32_t seed, double seconds) {
                         << reported << "after the child's\n"
                         << child.log();
     game.wait(1);
-    EXPECT_EQ(progressGained(game, 0, start), sub.gains) << "seed " << seed << " after\n" << child.log();
+    EXPECT_EQ(play::progressGained(game, 0, start), sub.gains) << "seed " << seed << " after\n"
+                                                               << child.log();
     EXPECT_THAT(game.events("missing"), testing::IsEmpty()) << "seed " << seed;
     if (sub.number == 12) {
         game.tap("Setting_6.png");

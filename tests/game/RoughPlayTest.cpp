@@ -331,7 +331,7 @@ TEST_F(RoughBath, EveryBathSceneTakesItAndOrdinaryPlayStillFinishesTheLevelWithT
 
     roughly("BathView3", {}, "");
     game.wait(8);
-    EXPECT_EQ(progressGained(game, 0), 69) << "seed " << seed;
+    EXPECT_EQ(play::progressGained(game, 0), 69) << "seed " << seed;
     const auto next = game.find("Setting_6.png");
     ASSERT_TRUE(next && next->shown) << "seed " << seed;
     game.tap(next->box.centre());
@@ -367,7 +367,7 @@ TEST_F(RoughPlay, TheCookingIntroAndTheBoardTakeItAndChoppingStillGainsThree) {
     }
     ASSERT_TRUE(game.waitFor("scene", {{"name", "CookingPlayarea"}}, 3))
         << "seed " << seed << ": after " << swipes << " swipes";
-    EXPECT_EQ(progressGained(game, 0), 3) << "seed " << seed;
+    EXPECT_EQ(play::progressGained(game, 0), 3) << "seed " << seed;
 }
 
 // A level as the town opens it: by a house on the street, or by a character's picture further along.

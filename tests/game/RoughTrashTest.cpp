@@ -119,7 +119,7 @@ TEST_P(RoughTrash, TheSceneTakesItAndItsOrdinaryStepsStillFinishItCountingEachOn
                         << reported << "after the child's\n"
                         << child.log();
     game.wait(1);
-    EXPECT_THAT(progressGained(game, 0, start),
+    EXPECT_THAT(play::progressGained(game, 0, start),
                 testing::AllOf(testing::Ge(scene.leastGains), testing::Le(scene.gains)))
         << "seed " << seed << " after\n"
         << child.log();
