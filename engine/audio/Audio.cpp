@@ -15,10 +15,6 @@ void Audio::playMusic(std::string_view file, bool loop) {
     if (output_) output_->startMusic(file, loop);
 }
 
-void Audio::stopMusic() {
-    if (output_) output_->stopMusic();
-}
-
 EffectId Audio::playEffect(std::string_view file, bool loop) {
     const EffectId id = ++lastId_;
     if (!output_) return id;

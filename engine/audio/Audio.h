@@ -16,7 +16,6 @@ public:
     void close() { open(nullptr); }
 
     void playMusic(std::string_view file, bool loop = true);
-    void stopMusic();
 
     EffectId playEffect(std::string_view file, bool loop = false);
     // These three ignore kNoEffect and effects that have ended.

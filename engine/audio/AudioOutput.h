@@ -15,7 +15,6 @@ public:
 
     // Replaces the music that is playing.
     virtual void startMusic(std::string_view file, bool loop) = 0;
-    virtual void stopMusic() = 0;
     virtual void setMusicVolume(float volume) = 0;
 
     // The calls that follow may name an effect that has ended, or that never started.

@@ -49,7 +49,6 @@ public:
         if (!music_ || Mix_PlayMusic(music_.get(), loop ? -1 : 1) != 0) reportUnplayable(file);
     }
 
-    void stopMusic() override { music_.reset(); }
     void setMusicVolume(float volume) override { Mix_VolumeMusic(mixerVolume(volume)); }
 
     void startEffect(EffectId id, std::string_view file, bool loop) override {

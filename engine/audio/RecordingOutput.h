@@ -30,7 +30,6 @@ public:
     const std::string& music() const { return music_; }
 
     void startMusic(std::string_view file, bool loop) override;
-    void stopMusic() override { music_.clear(); }
     void setMusicVolume(float) override {}
     void startEffect(EffectId id, std::string_view file, bool loop) override;
     void stopEffect(EffectId id) override { loops_.erase(id); }

@@ -33,9 +33,6 @@ struct Vec2 {
 inline float distance(Vec2 a, Vec2 b) {
     return (a - b).length();
 }
-constexpr float dot(Vec2 a, Vec2 b) {
-    return a.x * b.x + a.y * b.y;
-}
 constexpr float cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }

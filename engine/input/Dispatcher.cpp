@@ -42,7 +42,7 @@ void Dispatcher::begin(Scene* scene, int finger, Vec2 location) {
     }
     deliverLateEnds(scene);
 
-    const Touch touch{finger, location, location, location};
+    const Touch touch{finger, location, location};
     for (Layer* layer : layersFromTop(scene)) {
         if (!layer->touchEnabled_ || !canHear(scene, *layer) || !layer->touchBegan(touch)) continue;
         claims_.push_back({layer, touch});

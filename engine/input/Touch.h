@@ -12,7 +12,6 @@ struct Touch {
     // In the window's design units.
     Vec2 location;
     Vec2 previousLocation;
-    Vec2 startLocation;
     // At the end of a touch: the host cancelled it, or the finger lifted while the layer could not hear it.
     // Whatever it held must be let go, but it is no tap.
     bool cancelled = false;

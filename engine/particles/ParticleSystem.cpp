@@ -46,10 +46,6 @@ ParticleSystem::ParticleSystem(const ParticleSettings& settings) : settings_(set
     scheduleUpdate();
 }
 
-Color ParticleSystem::toColor(Rgba colour) {
-    return {toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(colour.a)};
-}
-
 Rgba ParticleSystem::toRgba(Color colour) {
     return {colour.r / 255.f, colour.g / 255.f, colour.b / 255.f, colour.a / 255.f};
 }

@@ -43,45 +43,27 @@ public:
     int getParticleCount() const { return static_cast<int>(particles_.size()); }
     // Once it has stopped and its last particle has died, the system leaves its parent.
     void setAutoRemoveOnFinish(bool autoRemove) { autoRemove_ = autoRemove; }
-    bool isAutoRemoveOnFinish() const { return autoRemove_; }
 
     // Seconds of emission from the start, or ParticleSettings::kForever.
     float getDuration() const { return settings_.duration; }
     void setDuration(float seconds) { settings_.duration = seconds; }
     // The most particles out at once.
-    int getTotalParticles() const { return settings_.totalParticles; }
     void setTotalParticles(int count);
     // Particles born each second.
-    float getEmissionRate() const { return settings_.emissionRate; }
     void setEmissionRate(float perSecond) { settings_.emissionRate = perSecond; }
-    // Units per second per second, in the emitter's space.
-    Vec2 getGravity() const { return settings_.gravity; }
-    void setGravity(Vec2 gravity) { settings_.gravity = gravity; }
-    // Particles are born this far either side of the emitter, at most.
-    Vec2 getPosVar() const { return settings_.positionVariance; }
-    void setPosVar(Vec2 variance) { settings_.positionVariance = variance; }
 
-    // The colour at birth and at death, and how far each channel may stray either side. Particles that are
-    // out keep the colours that they were born with.
-    Color getStartColor() const { return toColor(settings_.startColor); }
+    // The colour at birth and at death. Particles that are out keep the colours that they were born with.
     void setStartColor(Color color) { settings_.startColor = toRgba(color); }
-    Color getStartColorVar() const { return toColor(settings_.startColorVariance); }
-    void setStartColorVar(Color color) { settings_.startColorVariance = toRgba(color); }
-    Color getEndColor() const { return toColor(settings_.endColor); }
     void setEndColor(Color color) { settings_.endColor = toRgba(color); }
-    Color getEndColorVar() const { return toColor(settings_.endColorVariance); }
-    void setEndColorVar(Color color) { settings_.endColorVariance = toRgba(color); }
 
     Texture* getTexture() const { return texture_; }
     void setTexture(Texture* texture) { texture_ = texture; }
     // Reported once when the picture is missing; the particles then move unseen.
     void setTexture(const std::string& file);
     // Additive blending brightens what lies beneath, as light does; normal blending covers it.
-    bool isBlendAdditive() const { return settings_.additive; }
     void setBlendAdditive(bool additive) { settings_.additive = additive; }
 
     // Best chosen before emission: the particles that are out would jump to where the new type puts them.
-    PositionType getPositionType() const { return positionType_; }
     void setPositionType(PositionType type) { positionType_ = type; }
 
     NodeDescription describe() const override {
@@ -114,7 +96,6 @@ private:
         Rgba endColor;
     };
 
-    static Color toColor(Rgba colour);
     static Rgba toRgba(Color colour);
 
     void emit(float age, Vec2 birthPoint);

@@ -17,7 +17,6 @@ public:
         return make<Label>(text, font, fontSize);
     }
 
-    const std::string& getText() const { return text_; }
     NodeDescription describe() const override {
         return {.kind = NodeDescription::Kind::kLabel, .text = text_};
     }

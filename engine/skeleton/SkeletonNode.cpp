@@ -59,11 +59,6 @@ void SkeletonNode::setBonesToSetupPose() {
     skeleton_.placeBones();
 }
 
-void SkeletonNode::setSlotsToSetupPose() {
-    skeleton_.pose().slots = data().setup.slots;
-    loose_.clear();
-}
-
 const Bone* SkeletonNode::findBone(std::string_view name) const {
     if (const auto index = data().findBone(name)) return &skeleton_.bone(*index);
     if (!data().bones.empty()) reportMissing(name, fmt::format("no bone of that name in {}", file_));

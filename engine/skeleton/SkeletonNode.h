@@ -43,21 +43,18 @@ public:
     // Plays after what the track holds: at once on a free track, at the end of its current loop after a
     // looping one.
     bool addAnimation(int track, std::string_view name, bool loop);
-    // The pose stays as it is.
-    void clearTrack(int track) { animator_.clear(track); }
     void clearTracks();
     // Null on a free track.
     const Animation* getCurrent(int track = 0) const { return animator_.current(track); }
     // How many animations wait behind the current one on the track.
     int getQueuedCount(int track = 0) const { return animator_.queuedCount(track); }
     // 2 plays the animations twice as fast.
-    float getTimeScale() const { return timeScale_; }
     void setTimeScale(float scale) { timeScale_ = scale; }
 
-    // The setup pose of bones, slots or both. Slots get back their setup pictures, loose ones dropped.
+    // The setup pose of bones, or of bones and slots. Slots get back their setup pictures, loose ones
+    // dropped.
     void setToSetupPose();
     void setBonesToSetupPose();
-    void setSlotsToSetupPose();
     // Places the bones after a change of the pose by hand; the next frame would do so anyway.
     void updateWorldTransform() { skeleton_.placeBones(); }
 

@@ -110,11 +110,6 @@ Vec2 pointFromString(std::string_view text) {
     return {x, y};
 }
 
-Size sizeFromString(std::string_view text) {
-    const auto [width, height] = pointFromString(text);
-    return {width, height};
-}
-
 Rect rectFromString(std::string_view text) {
     const auto [x, y, width, height] = readNumbers<4>(text, "{{#,#},{#,#}}");
     return {x, y, width, height};

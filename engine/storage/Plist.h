@@ -42,9 +42,8 @@ private:
 
 // "{1.500000, -2.000000}"
 std::string pointToString(Vec2 point);
-// These three answer with zeros for a text that is not "{x, y}" or "{{x, y}, {width, height}}".
+// These two answer with zeros for a text that is not "{x, y}" or "{{x, y}, {width, height}}".
 Vec2 pointFromString(std::string_view text);
-Size sizeFromString(std::string_view text);
 Rect rectFromString(std::string_view text);
 
 }  // namespace engine
