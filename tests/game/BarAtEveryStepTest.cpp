@@ -69,11 +69,73 @@ void playFire(Driver& game, Tally& tally) {
     play::playFire(game, tally);
 }
 
+// Piece by piece as the shared steps sort them, with a look for a board after each drop, which may fill the
+// bar.
+void sortEveryPiece(Driver& game, Tally& tally, const std::string& scene,
+                    const std::vector<std::vector<std::string>>& kinds,
+                    const std::vector<engine::Vec2>& bins) {
+    for (std::size_t index = 0; index < 5; ++index) {
+        for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+            if (index >= kinds[kind].size()) continue;
+            const auto piece = game.find(kinds[kind][index]);
+            ASSERT_TRUE(piece) << kinds[kind][index] << " is not on the ground";
+            game.drag(piece->box.centre(), play::onScreen(bins[kind] + play::trash::kFingerBelowMouth), 0.4);
+            game.wait(0.5);
+            play::passRewardBoard(game, tally, scene, 0.5);
+            if (testing::Test::HasFatalFailure()) return;
+        }
+    }
+}
+
+// The trash level as the shared steps play it, but for a look for a board after each pile, each sorted piece
+// and the river's last piece: each of those steps may fill the bar, and the steps would otherwise tap on
+// through the board.
 void playTrash(Driver& game, Tally& tally) {
+    using namespace play::trash;
     // The trash monster stands at the street's far end.
     for (int drag = 0; drag < 4; ++drag) game.drag({950, 300}, {50, 300}, 0.3);
     game.tap("monster_2_first_green.json");
-    play::playTrash(game, tally);
+    arrive(game, tally, "MonsterView_1", 2.7);
+    for (const engine::Vec2 pile : kPiles) {
+        game.tap(play::onScreen(pile));
+        game.wait(0.3);
+        play::passRewardBoard(game, tally, "MonsterView_1", 0.5);
+        if (testing::Test::HasFatalFailure()) return;
+    }
+    const auto glass = pieces("Glass", 5);
+    const auto paper = pieces("Paper", 5);
+    const auto plastic = pieces("Plastic", 4);
+    const auto metal = pieces("Metal", 5);
+    arrive(game, tally, "Dustbin_1", 3.2);
+    sortEveryPiece(game, tally, "Dustbin_1", {glass, paper}, {{779, 509}, {462, 509}});
+    if (testing::Test::HasFatalFailure()) return;
+    arrive(game, tally, "Dustbin_2", 3.8);
+    sortEveryPiece(game, tally, "Dustbin_2", {plastic, metal}, {{462, 509}, {779, 509}});
+    if (testing::Test::HasFatalFailure()) return;
+    arrive(game, tally, "Dustbin_3", 3.2);
+    sortEveryPiece(game, tally, "Dustbin_3", {glass, paper, plastic, metal},
+                   {{286, 473}, {494, 473}, {700, 473}, {906, 473}});
+    if (testing::Test::HasFatalFailure()) return;
+    arrive(game, tally, "DustMonster_RiverRiver", 0.5);
+    collectRiverTrash(game, tally);
+    play::passRewardBoard(game, tally, "DustMonster_RiverRiver", 0.5);
+    if (testing::Test::HasFatalFailure()) return;
+    arrive(game, tally, "Dust_Monster_BuildingView", 5.1);
+    washTheCity(game);
+    play::afterStep(game, tally);
+    arrive(game, tally, "Dust_MonsterView", 7.6);
+    rainOnTheMonster(game);
+    play::waitThrough(game, tally, 2.8 + 2.66 + 0.6);
+    sprinkleSeeds(game);
+    play::waitThrough(game, tally, 2.2);
+    rainOnTheMonster(game);
+    play::waitThrough(game, tally, 2.8);
+    tapFlowers(game);
+    arrive(game, tally, "Dust_MonsterView", 7);
+    const auto home = play::middleOf(game, "Setting_2.png");
+    ASSERT_TRUE(home) << "the trash level's finale has no home button";
+    game.tap(*home);
+    play::arrive(game, "LevelScreen", 3.1, 6);
 }
 
 // The dress-up level adds nothing to the bar.
@@ -91,15 +153,7 @@ const std::vector<Level>& levels() {
         {"Trash",
          playTrash,
          {times(9, 1), times(10, 1), times(9, 1), times(19, 1), times(40, 1), {5}, {5, 5, 5}},
-         // The piles and the sorting, but for the last pile, and the river's last piece.
-         [] {
-             std::vector<std::size_t> steps;
-             for (std::size_t k = 0; k <= 46; ++k) {
-                 if (k != 8) steps.push_back(k);
-             }
-             steps.push_back(86);
-             return steps;
-         }()},
+         {}},
     };
     return all;
 }
