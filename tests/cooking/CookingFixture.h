@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,22 +67,7 @@ protected:
     // The next phase's scene, and its tools at rest. A reward board that a full bar pushes on the way is
     // looked at and closed by Back, as a child would leave it.
     static bool nextPhase(playtest::Driver& game, double settle, double within = 12) {
-        const double until = game.seconds() + within;
-        while (game.seconds() < until) {
-            const auto scene = game.waitFor("scene", {}, until - game.seconds());
-            if (!scene) return false;
-            if ((*scene)["name"] == "Mail_Box") {
-                // The phase that the board covered comes back first; what it had scheduled goes on.
-                game.wait(1.2);
-                game.back();
-                if (!game.waitFor("scene", {{"name", "CookingPlayarea"}}, 2)) return false;
-                continue;
-            }
-            if ((*scene)["name"] != "CookingPlayarea") return false;
-            game.wait(settle);
-            return true;
-        }
-        return false;
+        return play::cooking::awaitPhase(game, settle, within, {});
     }
 
     // A reward board that a full bar pushed over the phase: looked at, and closed by Back.
@@ -109,39 +95,21 @@ protected:
     // The same from a point of the window.
     static void carry(playtest::Driver& game, Vec2 from, Vec2 toInLayer) {
         closeBoard(game);
-        Vec2 finger = from;
-        game.down(finger);
-        moveTo(game, finger, toInLayer);
-        game.up(finger);
+        play::cooking::carryFrom(game, from, toInLayer);
     }
     // Takes what shows `file` and goes back and forth round `aroundInLayer` for `moves` moves, or until
     // the phase switches input off; the finger then lifts.
     static Vec2 stir(playtest::Driver& game, const std::string& file, Vec2 aroundInLayer, int moves,
                      const std::string& shotHalfway = {}) {
         closeBoard(game);
-        Vec2 finger = middleOf(game, file);
-        game.down(finger);
-        moveTo(game, finger, aroundInLayer);
-        for (int i = 0; i < moves; ++i) {
-            const float turn = static_cast<float>(i) * 0.7f;
-            finger = onScreen(aroundInLayer + Vec2{30 * std::cos(turn), 20 * std::sin(turn)});
-            game.move(finger);
-            if (i == moves / 2 && !shotHalfway.empty()) shoot(game, shotHalfway);
-        }
-        game.up(finger);
-        return finger;
+        return play::cooking::stirFrom(game, middleOf(game, file), aroundInLayer, moves,
+                                       shooting(game, shotHalfway));
     }
     // Takes what shows `file` and passes the finger over each of `points` in turn.
     static void rubOver(playtest::Driver& game, const std::string& file, const std::vector<Vec2>& points,
                         const std::string& shotHalfway = {}) {
         closeBoard(game);
-        Vec2 finger = middleOf(game, file);
-        game.down(finger);
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            moveTo(game, finger, points[i], 6);
-            if (i == points.size() / 2 && !shotHalfway.empty()) shoot(game, shotHalfway);
-        }
-        game.up(finger);
+        play::cooking::rubFrom(game, middleOf(game, file), points, shooting(game, shotHalfway));
     }
 
     // The percentage points that the bar gained, from the stored values it wrote since `since`; a full bar
@@ -156,6 +124,12 @@ protected:
             last = value;
         }
         return gained;
+    }
+
+    // A shot named `name` half-way through a motion; none without a name.
+    static std::function<void()> shooting(const playtest::Driver& game, const std::string& name) {
+        if (name.empty()) return {};
+        return [&game, name] { shoot(game, name); };
     }
 
     // Where shots of each phase go, when a maintainer asks for them.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -402,19 +403,19 @@ inline void closeBoard(Driver& game, Tally& tally) {
     game.wait(2.2);
 }
 
-// The next phase's scene, and its tools at rest, past any board on the way.
-inline bool nextPhase(Driver& game, Tally& tally, double settle, double within = 12) {
+// The next phase's scene, and its tools at rest. A board on the way is looked at and closed by Back; once the
+// phase that it covered is back, `afterBoard` runs. False where the phase does not come.
+inline bool awaitPhase(Driver& game, double settle, double within, const std::function<void()>& afterBoard) {
     const double until = game.seconds() + within;
     while (game.seconds() < until) {
         const auto scene = game.waitFor("scene", {}, until - game.seconds());
         if (!scene) return false;
         if ((*scene)["name"] == "Mail_Box") {
             // The phase that the board covered comes back first; what it had scheduled goes on.
-            ++tally.boards;
             game.wait(1.2);
             game.back();
             if (!game.waitFor("scene", {{"name", "CookingPlayarea"}}, 2)) return false;
-            game.tap(kFreeSpot);
+            if (afterBoard) afterBoard();
             continue;
         }
         if ((*scene)["name"] != "CookingPlayarea") return false;
@@ -424,6 +425,14 @@ inline bool nextPhase(Driver& game, Tally& tally, double settle, double within =
     return false;
 }
 
+// The next phase's scene, and its tools at rest, past any board on the way.
+inline bool nextPhase(Driver& game, Tally& tally, double settle, double within = 12) {
+    return awaitPhase(game, settle, within, [&] {
+        ++tally.boards;
+        game.tap(kFreeSpot);
+    });
+}
+
 inline void moveTo(Driver& game, Vec2& finger, Vec2 toInLayer, int steps = 8) {
     const Vec2 from = finger;
     for (int step = 1; step <= steps; ++step) {
@@ -431,12 +440,46 @@ inline void moveTo(Driver& game, Vec2& finger, Vec2 toInLayer, int steps = 8) {
         game.move(finger);
     }
 }
-inline void carry(Driver& game, Tally& tally, Vec2 from, Vec2 toInLayer) {
-    closeBoard(game, tally);
+
+// A finger lands at `from` in the window and carries what lies there to a point of the layer, where it lifts.
+inline void carryFrom(Driver& game, Vec2 from, Vec2 toInLayer) {
     Vec2 finger = from;
     game.down(finger);
     moveTo(game, finger, toInLayer);
     game.up(finger);
+}
+// A finger lands at `from` and goes back and forth round `aroundInLayer` for `moves` moves, `halfway` coming
+// after the middle one, then lifts. Answers where it lifted.
+inline Vec2 stirFrom(Driver& game, Vec2 from, Vec2 aroundInLayer, int moves,
+                     const std::function<void()>& halfway = {}) {
+    Vec2 finger = from;
+    game.down(finger);
+    moveTo(game, finger, aroundInLayer);
+    for (int i = 0; i < moves; ++i) {
+        const float turn = static_cast<float>(i) * 0.7f;
+        finger = onScreen(aroundInLayer + Vec2{30 * std::cos(turn), 20 * std::sin(turn)});
+        game.move(finger);
+        if (i == moves / 2 && halfway) halfway();
+    }
+    game.up(finger);
+    return finger;
+}
+// A finger lands at `from` and passes over each of `points` of the layer in turn, `halfway` coming after the
+// middle one, then lifts.
+inline void rubFrom(Driver& game, Vec2 from, const std::vector<Vec2>& points,
+                    const std::function<void()>& halfway = {}) {
+    Vec2 finger = from;
+    game.down(finger);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        moveTo(game, finger, points[i], 6);
+        if (i == points.size() / 2 && halfway) halfway();
+    }
+    game.up(finger);
+}
+
+inline void carry(Driver& game, Tally& tally, Vec2 from, Vec2 toInLayer) {
+    closeBoard(game, tally);
+    carryFrom(game, from, toInLayer);
 }
 inline void carry(Driver& game, Tally& tally, const std::string& file, Vec2 toInLayer) {
     closeBoard(game, tally);
@@ -444,22 +487,11 @@ inline void carry(Driver& game, Tally& tally, const std::string& file, Vec2 toIn
 }
 inline void stir(Driver& game, Tally& tally, const std::string& file, Vec2 aroundInLayer, int moves) {
     closeBoard(game, tally);
-    Vec2 finger = mustFind(game, file);
-    game.down(finger);
-    moveTo(game, finger, aroundInLayer);
-    for (int i = 0; i < moves; ++i) {
-        const float turn = static_cast<float>(i) * 0.7f;
-        finger = onScreen(aroundInLayer + Vec2{30 * std::cos(turn), 20 * std::sin(turn)});
-        game.move(finger);
-    }
-    game.up(finger);
+    stirFrom(game, mustFind(game, file), aroundInLayer, moves);
 }
 inline void rubOver(Driver& game, Tally& tally, const std::string& file, const std::vector<Vec2>& points) {
     closeBoard(game, tally);
-    Vec2 finger = mustFind(game, file);
-    game.down(finger);
-    for (const Vec2 point : points) moveTo(game, finger, point, 6);
-    game.up(finger);
+    rubFrom(game, mustFind(game, file), points);
 }
 
 inline void phase(Driver& game, Tally& tally, int number) {
