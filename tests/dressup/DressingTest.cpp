@@ -32,17 +32,6 @@ protected:
     }
 };
 
-// One item of each category, several of them on later pages of the item panel.
-constexpr std::array<std::pair<int, int>, kCategories> kOneOfEach{{{kSocks, 6},
-                                                                   {kShoes, 10},
-                                                                   {kTop, 14},
-                                                                   {kBottom, 2},
-                                                                   {kGloves, 3},
-                                                                   {kGlasses, 8},
-                                                                   {kNecklace, 1},
-                                                                   {kCrown, 9},
-                                                                   {kDress, 16}}};
-
 TEST_F(DressingEveryCategory, AnItemOfEveryCategoryGoesOnStaysOnThroughHerMoodsAndComesOffAtASecondTap) {
     Playtest game;
     Wardrobe wardrobe(game);

@@ -6,21 +6,31 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/dressup/Dressup_View.h"
 #include "Classes/dressup/Wardrobe.h"
 #include "Classes/kit/Routes.h"
 #include "engine/core/Geometry.h"
+#include "tests/support/play/Play.h"
 #include "tools/playtest/Playtest.h"
 
 namespace game {
 
-// The town squeezes its layer to 0.85 about the window's middle; the dress-up house's tap area is the
-// street's (200, 130, 506, 207) at the home view, 110 units along.
-inline constexpr engine::Vec2 kDressupHouse{512 + 0.85f * (200 + 506 / 2.0f - 110 - 512), 130 + 207 / 2.0f};
+// One item of each category, several of them on later pages of the item panel, the dress last.
+inline constexpr std::array<std::pair<int, int>, kCategories> kOneOfEach{{{kSocks, 6},
+                                                                          {kShoes, 10},
+                                                                          {kTop, 14},
+                                                                          {kBottom, 2},
+                                                                          {kGloves, 3},
+                                                                          {kGlasses, 8},
+                                                                          {kNecklace, 1},
+                                                                          {kCrown, 9},
+                                                                          {kDress, 16}}};
 
 class Wardrobe {
 public:
@@ -29,15 +39,11 @@ public:
     // From the title screen, as a child goes: play, the town, the dress-up house. Answers once the first
     // buttons have spun in.
     void open() {
-        ASSERT_TRUE(game_.waitFor("scene", {{"name", "MainScreen"}}));
-        game_.wait(4.3);
-        game_.tap("Mainscreen_play.png");
-        ASSERT_TRUE(game_.waitFor("scene", {{"name", "LevelScreen"}}));
-        game_.wait(3.1);
+        play::toTown(game_);
         enterFromTown();
     }
     void enterFromTown() {
-        game_.tap(kDressupHouse);
+        play::tapHouse(game_, play::kDressupHouse);
         ASSERT_TRUE(game_.waitFor("scene", {{"name", "Dressup_View"}}, 4))
             << "the house did not open the level";
         game_.wait(1.2);
