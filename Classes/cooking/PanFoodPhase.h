@@ -1,0 +1,45 @@
+// What the two phases that carry food from the plate into the small pan share: Mirna by the pan, the plate
+// sliding in at the worktop's right, taking a piece that still lies on the plate, carrying it above the
+// finger, and letting it settle on the pan's floor with a burst and a put sound.
+#pragma once
+
+#include <span>
+
+#include "Classes/cooking/CookingPhase.h"
+
+namespace engine {
+class Sprite;
+}  // namespace engine
+
+namespace game {
+
+class PanFoodPhase : public CookingPhase {
+public:
+    using CookingPhase::CookingPhase;
+
+    // The touch takes the first of the pieces that lies on the plate and is at rest; Drag_Index names it
+    // from 1.
+    void began() override;
+    // The held piece follows the finger, a little above it.
+    void moved() override;
+
+protected:
+    static constexpr engine::Vec2 kFromRight{700, 0};
+
+    // The background, Mirna by the pan, and the plate sliding in (plate()).
+    void addPanAndPlate();
+    engine::Sprite* plate() const { return plate_; }
+    // The pieces that can be taken, in their order.
+    void setFoods(std::span<engine::Sprite* const> foods) { foods_ = foods; }
+    engine::Sprite* held() const;
+    // True when the held piece lies over the pan's floor; otherwise it goes back to the plate.
+    bool dropsInPan();
+    // Settles the held piece on the pan's floor at `design`, counts it, and sounds and bursts it in.
+    void intoPan(engine::Vec2 design);
+
+private:
+    engine::Sprite* plate_ = nullptr;
+    std::span<engine::Sprite* const> foods_;
+};
+
+}  // namespace game
