@@ -15,7 +15,11 @@ namespace {
 using engine::Vec2;
 
 constexpr engine::Rect kPanZone{354, 170, 222, 35};
-constexpr Vec2 kPacketPlace{791, 308};
+// The packet stands clear of Mirna's cheek, and the open one hangs from the finger by its top, so that it
+// goes down into the pan below her face.
+constexpr Vec2 kPacketPlace{830, 308};
+constexpr Vec2 kHint{879, 277};
+constexpr Vec2 kHeldFromFinger{0, -160};
 constexpr float kRiseBy = 700;
 constexpr int kClosed = 255;
 constexpr int kOpen = 255;
@@ -52,7 +56,7 @@ public:
                                           engine::scaleTo(0.7f, POSX, POSY)));
         auto* steam = scene.addParticles("Steam.plist", {461, 210}, 25, true);
         steam->setScale(0.5f * POSX, POSY);
-        scene.Hint_Layer->BlinkHint(at(840, 277), 1.4f, -1);
+        scene.Hint_Layer->BlinkHint(at(kHint), 1.4f, -1);
         scene.Touch_Method(2);
     }
 
@@ -67,7 +71,7 @@ public:
     }
 
     void moved() override {
-        if (scene.Drag_State == 1) open_->setPosition(finger());
+        if (scene.Drag_State == 1) open_->setPosition(finger() + kHeldFromFinger);
     }
 
     void ended() override {
