@@ -68,7 +68,8 @@ constexpr int kWaterFrames = 5;
 constexpr float kWaterFrameSeconds = 0.1f;
 
 // A sign over each building, with symbols that a child reads without reading, the same in every language.
-// Elsewhere than in English the place's word stands on a plate under it.
+// Elsewhere than in English the place's word stands on a plate under it, or over it on the roof for the two
+// upper rooms, clear of the figures inside.
 struct Caption {
     const char* picture;
     Vec2 place;
@@ -76,8 +77,8 @@ struct Caption {
     Vec2 platePlace;
 };
 constexpr std::array kCaptions{
-    Caption{"LevelScreen_BathText.png", {304, 611}, "BATHTIME", {304, 557}},
-    Caption{"LevelScreen_Cookingtext.png", {634, 603}, "COOKING", {634, 549}},
+    Caption{"LevelScreen_BathText.png", {304, 611}, "BATHTIME", {304, 672}},
+    Caption{"LevelScreen_Cookingtext.png", {634, 603}, "COOKING", {634, 664}},
     Caption{"LevelScreen_DressText.png", {440, 326}, "DRESSUP", {440, 272}},
     // Just above the mailbox, clear of the bench to its left.
     Caption{"LevelScreen_Mailtext.png", {1200, 278}, "MAILBOX", {1200, 224}},

@@ -62,7 +62,7 @@ TEST_F(MenusTest, ABuildingOpensItsLevelASecondAfterTheTapWhileOneWithoutALevelK
 }
 
 // The town's signs are symbols in every language, and in every language but English each also has its word,
-// in a font that shows them all, on a plate under the sign.
+// in a font that shows them all, on a plate by the sign.
 TEST_F(MenusTest, TownCaptionsShowEveryLetterInSixScripts) {
     for (const int language : {2, 21, 54, 26, 29, 41}) {
         Playtest game(withSaved({{"IsLocalAppLanguage", true}, {"MyMultiLanguageID", language}}));
