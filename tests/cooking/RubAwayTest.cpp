@@ -19,16 +19,21 @@ Vec2 shotPixel(Vec2 inLayer, float verticalScale) {
     return {window.x * playtest::kShotWidth / 1024.0f, 768 - (768 - (768 - window.y) * verticalScale)};
 }
 
+// The largest channel difference between two shots at a point of the layer.
+int differenceAt(const engine::Image& a, const engine::Image& b, Vec2 inLayer, float verticalScale) {
+    const Vec2 p = shotPixel(inLayer, verticalScale);
+    const engine::Color ca = a.at(static_cast<int>(p.x), static_cast<int>(p.y));
+    const engine::Color cb = b.at(static_cast<int>(p.x), static_cast<int>(p.y));
+    return std::max({std::abs(ca.r - cb.r), std::abs(ca.g - cb.g), std::abs(ca.b - cb.b)});
+}
+
 // Mean of the largest channel difference over a box of the layer, between two shots.
 double meanDifference(const engine::Image& a, const engine::Image& b, engine::Rect box, float verticalScale) {
     double sum = 0;
     int count = 0;
     for (float y = box.y; y < box.top(); y += 2) {
         for (float x = box.x; x < box.right(); x += 2) {
-            const Vec2 p = shotPixel({x, y}, verticalScale);
-            const engine::Color ca = a.at(static_cast<int>(p.x), static_cast<int>(p.y));
-            const engine::Color cb = b.at(static_cast<int>(p.x), static_cast<int>(p.y));
-            sum += std::max({std::abs(ca.r - cb.r), std::abs(ca.g - cb.g), std::abs(ca.b - cb.b)});
+            sum += differenceAt(a, b, {x, y}, verticalScale);
             ++count;
         }
     }
@@ -42,11 +47,7 @@ double shareDiffering(const engine::Image& a, const engine::Image& b, engine::Re
     int count = 0;
     for (float y = box.y; y < box.top(); y += 1) {
         for (float x = box.x; x < box.right(); x += 1) {
-            const Vec2 p = shotPixel({x, y}, verticalScale);
-            const engine::Color ca = a.at(static_cast<int>(p.x), static_cast<int>(p.y));
-            const engine::Color cb = b.at(static_cast<int>(p.x), static_cast<int>(p.y));
-            differing +=
-                std::max({std::abs(ca.r - cb.r), std::abs(ca.g - cb.g), std::abs(ca.b - cb.b)}) > threshold;
+            differing += differenceAt(a, b, {x, y}, verticalScale) > threshold;
             ++count;
         }
     }
