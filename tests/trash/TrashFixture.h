@@ -58,8 +58,7 @@ protected:
     // From the title, along the street to its far end, and a tap on the trash monster.
     static void intoTheLevel(playtest::Driver& game) {
         play::toTown(game);
-        for (int drag = 0; drag < 4; ++drag) game.drag({950, 300}, {50, 300}, 0.3);
-        game.tap("monster_2_first_green.json");
+        play::enterTrash(game);
     }
 
     static std::vector<playtest::NodeInfo> shownNodes(const playtest::Driver& game, const std::string& file) {

@@ -633,6 +633,12 @@ inline void enterFire(Driver& game) {
     ASSERT_TRUE(game.waitFor("scene", {{"name", "FireMonstar_CityClean"}}, 4));
 }
 
+// The trash monster, at the street's far end, opens the trash level.
+inline void enterTrash(Driver& game) {
+    for (int drag = 0; drag < 4; ++drag) game.drag({950, 300}, {50, 300}, 0.3);
+    game.tap("monster_2_first_green.json");
+}
+
 // The fire level's twelve sub-scenes, from the burning city to the next button, tapped: the trash level
 // follows.
 inline void playFire(Driver& game, Tally& tally) {
