@@ -11,10 +11,6 @@
 #include "Classes/kit/SceneFrame.h"
 #include "engine/core/Geometry.h"
 
-namespace engine {
-class SkeletonNode;
-}
-
 namespace game::bath {
 
 // Far outside the screen, where no box can meet a parked probe.

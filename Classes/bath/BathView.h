@@ -13,12 +13,6 @@
 #include "Classes/kit/SceneFrame.h"
 #include "engine/audio/AudioOutput.h"
 
-namespace engine {
-class ParticleSystem;
-class SkeletonNode;
-class Sprite;
-}  // namespace engine
-
 namespace game {
 
 class KxSkeletonSprite;

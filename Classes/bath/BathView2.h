@@ -9,11 +9,6 @@
 #include "Classes/bath/BathShared.h"
 #include "Classes/kit/SceneFrame.h"
 
-namespace engine {
-class SkeletonNode;
-class Sprite;
-}  // namespace engine
-
 namespace game {
 
 class BathView2 : public SceneFrame<BathView2> {

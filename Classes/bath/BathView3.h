@@ -6,11 +6,6 @@
 #include "Classes/bath/BathShared.h"
 #include "Classes/kit/SceneFrame.h"
 
-namespace engine {
-class SkeletonNode;
-class Sprite;
-}  // namespace engine
-
 namespace game {
 
 class BathView3 : public SceneFrame<BathView3> {

@@ -7,10 +7,6 @@
 
 #include "Classes/cooking/CookingPhase.h"
 
-namespace engine {
-class Sprite;
-}  // namespace engine
-
 namespace game {
 
 class PanFoodPhase : public CookingPhase {

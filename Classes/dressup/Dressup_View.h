@@ -14,9 +14,6 @@
 namespace engine {
 class Menu;
 class MenuItem;
-class ParticleSystem;
-class SkeletonNode;
-class Sprite;
 }  // namespace engine
 
 namespace game {

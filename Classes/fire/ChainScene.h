@@ -9,10 +9,6 @@
 
 #include "Classes/kit/MonsterScene.h"
 
-namespace engine {
-class Sprite;
-}  // namespace engine
-
 namespace game {
 
 template <typename Self, typename Step>

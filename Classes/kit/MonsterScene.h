@@ -21,12 +21,6 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/scene/Layer.h"
 
-namespace engine {
-class ParticleSystem;
-class SkeletonNode;
-class Sprite;
-}  // namespace engine
-
 namespace game {
 
 class HintAnimation1;

@@ -6,7 +6,6 @@
 
 namespace engine {
 class ProgressTimer;
-class Sprite;
 }  // namespace engine
 
 namespace game {

@@ -25,6 +25,13 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 
+// The engine's nodes that scenes keep pointers to, named once here for every scene's header.
+namespace engine {
+class ParticleSystem;
+class SkeletonNode;
+class Sprite;
+}  // namespace engine
+
 namespace game {
 
 class SettingPanel;

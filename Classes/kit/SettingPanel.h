@@ -13,7 +13,6 @@
 namespace engine {
 class Menu;
 class MenuItem;
-class Sprite;
 }  // namespace engine
 
 namespace game {

@@ -8,11 +8,6 @@
 
 #include "Classes/kit/SceneFrame.h"
 
-namespace engine {
-class SkeletonNode;
-class Sprite;
-}  // namespace engine
-
 namespace game {
 
 class LevelScreen : public SceneFrame<LevelScreen> {

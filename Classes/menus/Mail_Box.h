@@ -8,10 +8,6 @@
 #include "Classes/kit/Layout.h"
 #include "Classes/kit/SceneFrame.h"
 
-namespace engine {
-class Sprite;
-}
-
 namespace game {
 
 class Mail_Box : public SceneFrame<Mail_Box> {

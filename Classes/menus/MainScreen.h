@@ -5,11 +5,6 @@
 #include "Classes/kit/Layout.h"
 #include "Classes/kit/SceneFrame.h"
 
-namespace engine {
-class SkeletonNode;
-class Sprite;
-}  // namespace engine
-
 namespace game {
 
 class MainScreen : public SceneFrame<MainScreen> {

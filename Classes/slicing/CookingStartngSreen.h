@@ -7,11 +7,6 @@
 
 #include "Classes/kit/SceneFrame.h"
 
-namespace engine {
-class SkeletonNode;
-class Sprite;
-}  // namespace engine
-
 namespace game {
 
 class CookingStartngSreen : public SceneFrame<CookingStartngSreen> {

@@ -13,11 +13,6 @@
 #include "Classes/kit/SceneFrame.h"
 #include "Classes/slicing/RaycastCallback.h"
 
-namespace engine {
-class ParticleSystem;
-class Sprite;
-}  // namespace engine
-
 namespace game {
 
 class KxBlade;

@@ -7,10 +7,6 @@
 
 #include "Classes/kit/MonsterScene.h"
 
-namespace engine {
-class Sprite;
-}
-
 namespace game {
 
 class DustMonster_RiverRiver : public MonsterScene<DustMonster_RiverRiver> {

@@ -11,12 +11,6 @@
 #include "Classes/kit/MonsterScene.h"
 #include "engine/core/Geometry.h"
 
-namespace engine {
-class ParticleSystem;
-class SkeletonNode;
-class Sprite;
-}  // namespace engine
-
 namespace game {
 
 class HubPhase;

@@ -9,11 +9,6 @@
 #include "Classes/kit/RubAwayCover.h"
 #include "engine/core/Geometry.h"
 
-namespace engine {
-class SkeletonNode;
-class Sprite;
-}  // namespace engine
-
 namespace game {
 
 class Dust_Monster_BuildingView : public MonsterScene<Dust_Monster_BuildingView> {

@@ -9,10 +9,6 @@
 #include "Classes/kit/MonsterScene.h"
 #include "engine/core/Geometry.h"
 
-namespace engine {
-class Sprite;
-}
-
 namespace game {
 
 class HintAnimation;

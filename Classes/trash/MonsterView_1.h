@@ -7,12 +7,6 @@
 #include "Classes/kit/MonsterScene.h"
 #include "Classes/trash/TrashPiles.h"
 
-namespace engine {
-class ParticleSystem;
-class SkeletonNode;
-class Sprite;
-}  // namespace engine
-
 namespace game {
 
 class MonsterView_1 : public MonsterScene<MonsterView_1> {
