@@ -69,6 +69,7 @@ void FrameLayer::onSceneStarted() {
     if (std::exchange(started_, true)) {
         // Back from under a pushed scene: a lock that is still running holds.
         if (isScheduled(kReEnable)) Touch_Disable();
+        hearHeldEnds();
         return;
     }
     switch (values_.inputLock.kind) {
@@ -151,6 +152,7 @@ bool FrameLayer::guards(LevelupGuard from) const {
 }
 
 bool FrameLayer::touchBegan(const engine::Touch& touch) {
+    hearHeldEnds();
     Touch_Location = toLocal(touch.location);
     if (guards(LevelupGuard::kBegan)) return true;
     onTouchesBegan(touch);
@@ -167,8 +169,21 @@ void FrameLayer::touchEnded(const engine::Touch& touch) {
     Touch_Location = toLocal(touch.location);
     engine::logDebug("Vec2(POSX*{:.0f},POSY*{:.0f})", Touch_Location.x, Touch_Location.y);
     if (values_.tapHidesPanel && panel_) panel_->setVisible(true);
-    if (guards(LevelupGuard::kBeganAndEnded)) return;
+    if (guards(LevelupGuard::kBeganAndEnded)) {
+        // A finger that lifts as a full bar hands over still lets go of its tool, once the level goes on.
+        heldEnds_.push_back(touch);
+        heldEnds_.back().cancelled = true;
+        return;
+    }
     onTouchesEnded(touch);
+}
+
+void FrameLayer::hearHeldEnds() {
+    if (globals.isLevelup) return;
+    for (const engine::Touch& touch : std::exchange(heldEnds_, {})) {
+        Touch_Location = toLocal(touch.location);
+        onTouchesEnded(touch);
+    }
 }
 
 void replaceSceneFrom(engine::Node& from, engine::Scene* next, const engine::Node* spared) {

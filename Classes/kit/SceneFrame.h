@@ -156,12 +156,15 @@ private:
     void touchMoved(const engine::Touch& touch) final;
     void touchEnded(const engine::Touch& touch) final;
     bool guards(LevelupGuard from) const;
+    // Ends that the level-up guard held back, heard as cancelled ends once the level goes on.
+    void hearHeldEnds();
 
     SceneValues values_;
     SettingPanel* panel_ = nullptr;
     Progress_Bar* bar_ = nullptr;
     ParticleSetup* particles_ = nullptr;
     std::vector<engine::Node*> backgrounds_;
+    std::vector<engine::Touch> heldEnds_;
     bool started_ = false;
 };
 

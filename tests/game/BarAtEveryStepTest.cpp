@@ -54,11 +54,64 @@ void playBath(Driver& game, Tally& tally) {
     play::playBath(game, tally);
 }
 
+// The cooking phases as the shared steps play them, but for the candles, lit one drag each, and the garnish,
+// which looks for a board after each of its steps: a step of either may fill the bar, and the shared steps
+// would otherwise go on through the board, or take the cheese before it has come in.
+void playPhases(Driver& game, Tally& tally) {
+    using namespace play::cooking;
+    if (game.sceneName() != "CookingPlayarea") {
+        ASSERT_TRUE(game.waitFor("scene", {{"name", "CookingPlayarea"}}, 4));
+    }
+    game.wait(2);
+    const auto settle = [&](double seconds) {
+        game.wait(0.4);
+        closeBoard(game, tally);
+        play::waitThrough(game, tally, seconds);
+    };
+    for (int number = 1; number <= 12; ++number) {
+        if (number == 10) {
+            const engine::Vec2 wicks[] = {{425, 641}, {612, 642}, {397, 452}, {647, 448}};
+            for (const engine::Vec2 wick : wicks) {
+                engine::Vec2 finger = play::onScreen({720, 152});
+                game.down(finger);
+                moveTo(game, finger, wick + engine::Vec2{200, -100});
+                game.wait(0.3);
+                game.up(finger);
+                settle(1);
+            }
+        } else if (number == 11) {
+            rubOver(game, tally, "Cookingview_use_spoon11.png", fingerOver(kPlateSpots, {120, 80}));
+            settle(2.6);
+            for (const engine::Vec2 grater : {engine::Vec2{173, 510}, {490, 397}, {836, 517}}) {
+                stir(game, tally, "cookingCheese-cube.png", grater, 130);
+                settle(2.3);
+            }
+            carry(game, tally, play::onScreen({836, 249}), {477, 170});
+            settle(0.6);
+            carry(game, tally, play::onScreen({811, 214}), {841, 295});
+            settle(0.6);
+            carry(game, tally, play::onScreen({784, 191}), {176, 273});
+        } else {
+            phase(game, tally, number);
+        }
+        if (testing::Test::HasFatalFailure()) return;
+        if (number < 12) {
+            ASSERT_TRUE(nextPhase(game, tally, number + 1 == 8 ? 0.2 : 2.0))
+                << "phase " << number << " never ended";
+        }
+    }
+    game.wait(4);
+    closeBoard(game, tally);
+    const auto next = game.waitForNode("Setting_6.png", 4);
+    ASSERT_TRUE(next) << "the served meal has no next button";
+    game.tap(next->box.centre());
+}
+
 void playCooking(Driver& game, Tally& tally) {
     play::tapHouse(game, play::kKitchen);
     play::playChopping(game, tally);
     if (testing::Test::HasFatalFailure()) return;
-    play::playCooking(game, tally);
+    playPhases(game, tally);
     if (testing::Test::HasFatalFailure()) return;
     ASSERT_TRUE(game.waitFor("scene", {{"name", "Dressup_View"}}, 3)) << "the served meal's next button";
 }
@@ -145,7 +198,7 @@ const std::vector<Level>& levels() {
         {"Cooking",
          playCooking,
          {{3}, {3}, {3, 3}, {3}, {2}, {2, 2, 2, 2, 2}, {3, 3}, {3}, times(6, 3), times(4, 3), times(5, 3)},
-         {20, 21, 22, 24}},
+         {}},
         {"Fire",
          playFire,
          {{5, 5}, {2, 2, 2, 2}, {5}, {5}, {2, 2, 2, 2}, {5}, {2, 2, 2}, {5, 5}},
