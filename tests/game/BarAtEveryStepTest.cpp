@@ -15,6 +15,7 @@
 
 #include "Classes/kit/Progress_Bar.h"
 #include "Classes/kit/Routes.h"
+#include "tests/fire/FirePlay.h"
 #include "tests/support/play/Play.h"
 #include "tools/playtest/Playtest.h"
 
@@ -116,10 +117,89 @@ void playCooking(Driver& game, Tally& tally) {
     ASSERT_TRUE(game.waitFor("scene", {{"name", "Dressup_View"}}, 3)) << "the served meal's next button";
 }
 
+// The fire level as the shared steps play it, but with a look for a board after the fires, each fish, the
+// river and each sausage: each of those steps may fill the bar, and the steps would otherwise go on through
+// the board.
 void playFire(Driver& game, Tally& tally) {
+    using namespace fireplay;
+    using engine::Vec2;
+    const auto sub = [&](const char* scene) { play::nextScene(game, tally, scene); };
+    const auto pause = [&](double seconds) { play::waitThrough(game, tally, seconds); };
+    const auto board = [&] { play::afterStep(game, tally); };
+    const auto carryFish = [&](bool fromBowl, Vec2 dropBox) {
+        for (int fish = 0; fish < 4; ++fish) {
+            const auto waiting = waitingFish(game, fromBowl);
+            ASSERT_FALSE(waiting.empty()) << "no fish left to carry after " << fish;
+            FireTest::stroke(game, FireTest::middleInLayer(waiting.front()), {dropBox - kFishAboveFinger});
+            game.wait(fromBowl ? 2.1 : 0.4);
+            board();
+        }
+    };
     play::enterFire(game);
     if (testing::Test::HasFatalFailure()) return;
-    play::playFire(game, tally);
+
+    ASSERT_TRUE(game.waitForNode("FireMonster_Stick.png", 20)) << "Tavinka never brought her stick";
+    std::vector<Vec2> overFires;
+    for (const Vec2 fire : kFires) overFires.push_back(fire - kRainFromFinger);
+    FireTest::stroke(game, middleOf(game, "FireMonster_Stick.png"), overFires, 3);
+    board();
+    ASSERT_TRUE(game.waitFor("effect", {{"file", "NOW IT'S TIME TO CLEAN THE CITY .mp3"}}, 5));
+    game.wait(1.1);
+    FireTest::stroke(game, middleOf(game, "FireMonster_water-power.png"),
+                     std::vector<Vec2>(kSootPoints.begin(), kSootPoints.end()), 3);
+    board();
+    if (testing::Test::HasFatalFailure()) return;
+    sub("FireMonstar_CityClean");
+    sub("FireMonstar_CityClean");
+    pause(1.2);
+    carryFish(false, kBowlDrop);
+    if (testing::Test::HasFatalFailure()) return;
+    sub("FireMonstar_CityClean");
+    feeding(game);
+    board();
+    sub("FireMonstar_CityClean");
+    pause(0.5);
+    // The stick held until the river is full; it lifts where it was taken, wherever a board has come.
+    const Vec2 stick = toWindow(middleOf(game, "FireMonster_Stick.png"));
+    game.down(stick);
+    game.wait(6.3);
+    game.up(stick);
+    board();
+    sub("FireMonstar_CityClean");
+    pause(1.2);
+    carryFish(true, kLakeDrop);
+    if (testing::Test::HasFatalFailure()) return;
+    sub("FireMonstar_CityClean");
+    sub("FireMonstar_CityClean");
+    pause(0.5);
+    monsterHome(game);
+    board();
+    sub("FireMonster_HotDog");
+    sub("FireMonster_HotDog");
+    pause(0.5);
+    for (int sausage = 0; sausage < 3; ++sausage) {
+        const auto free = FireTest::shownNodes(game, "FireMonsterHD_hot-dog 2.png",
+                                               [](const NodeInfo& node) { return node.opacity == 255; });
+        const auto empty = FireTest::shownNodes(game, "FireMonsterHD_burger.png",
+                                                [](const NodeInfo& node) { return node.opacity == 255; });
+        ASSERT_FALSE(free.empty() || empty.empty());
+        FireTest::stroke(game, FireTest::middleInLayer(free.front()),
+                         {FireTest::middleInLayer(empty.front()) - kSausageAboveFinger});
+        game.wait(0.4);
+        board();
+    }
+    sub("FireMonster_HotDog");
+    pause(1.2);
+    squeeze(game, "FireMonsterHD_mustud2.png");
+    board();
+    ASSERT_TRUE(game.waitForNode("FireMonsterHD_catchup2.png", 2));
+    pause(1.2);
+    squeeze(game, "FireMonsterHD_catchup2.png");
+    board();
+    sub("FireMonster_HotDog");
+    ASSERT_TRUE(nextButtonOut(game)) << "the fire level's next button never grew out";
+    game.tap("Setting_6.png");
+    ASSERT_TRUE(game.waitFor("scene", {{"name", "Dust_MonsterView"}}, 3));
 }
 
 // Piece by piece as the shared steps sort them, with a look for a board after each drop, which may fill the
@@ -199,10 +279,7 @@ const std::vector<Level>& levels() {
          playCooking,
          {{3}, {3}, {3, 3}, {3}, {2}, {2, 2, 2, 2, 2}, {3, 3}, {3}, times(6, 3), times(4, 3), times(5, 3)},
          {}},
-        {"Fire",
-         playFire,
-         {{5, 5}, {2, 2, 2, 2}, {5}, {5}, {2, 2, 2, 2}, {5}, {2, 2, 2}, {5, 5}},
-         {0, 2, 3, 4, 7, 8, 9, 10, 13, 14}},
+        {"Fire", playFire, {{5, 5}, {2, 2, 2, 2}, {5}, {5}, {2, 2, 2, 2}, {5}, {2, 2, 2}, {5, 5}}, {}},
         {"Trash",
          playTrash,
          {times(9, 1), times(10, 1), times(9, 1), times(19, 1), times(40, 1), {5}, {5, 5, 5}},
