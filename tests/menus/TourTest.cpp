@@ -1,6 +1,9 @@
 // A child's tour of the menus by touches alone: splash, title, the gear's buttons, a language that outlives a
 // restart, the town scrolled to both ends, the reward board with a photo that stays where it was dropped,
 // and the way back from each screen.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/storage/TempFolder.h"
 #include "tests/menus/MenusFixture.h"
 
@@ -97,6 +100,24 @@ TEST_F(MenusTest, TheStreetScrollsToBothEndsAndStopsThere) {
     EXPECT_FLOAT_EQ(streetX(game), kFarEndView);
     EXPECT_TRUE(game.find("LevelScreen_Trash_building.png")->box.intersects({0, 0, 1024, 768}));
     for (int drag = 0; drag < 4; ++drag) game.drag({50, 300}, {950, 300}, 0.3);
+    EXPECT_FLOAT_EQ(streetX(game), kHomeView);
+}
+
+// The first visit glides in from the far end itself, where the monsters and their signs show whole, not from
+// beyond it, where a drag never reaches and the trash monster is cut by the window's edge.
+TEST_F(MenusTest, TheFirstVisitGlidesInFromTheFarEndThatADragReaches) {
+    Playtest game;
+    toTitle(game);
+    game.tap("Mainscreen_play.png");
+    float farthest = kHomeView;
+    game.waitUntil(
+        [&] {
+            const float x = streetX(game);
+            if (!std::isnan(x)) farthest = std::min(farthest, x);
+            return false;
+        },
+        4);
+    EXPECT_FLOAT_EQ(farthest, kFarEndView);
     EXPECT_FLOAT_EQ(streetX(game), kHomeView);
 }
 
