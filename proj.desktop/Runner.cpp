@@ -58,8 +58,6 @@ bool Runner::open(const RunnerOptions& options, std::string& error) {
     engine::device().languageCode = language.substr(0, language.find('-'));
     engine::files().open(assets, dataFolderOr(options.dataFolder));
     engine::store().open(engine::files().writablePath("store.sqlite"));
-    // Without a sound device the game plays silently.
-    engine::audio().open(engine::openMixerOutput());
     return true;
 }
 
@@ -117,6 +115,13 @@ bool Runner::runFrame() {
     steps_ += steps;
     engine::director().draw(window_->pixelWidth(), window_->pixelHeight());
     window_->present();
+    if (!soundOpen_) {
+        // Opening the sound device can take a good part of a second, so it waits until the first picture is
+        // up: the splash shows meanwhile, which plays nothing. Without a sound device the game plays
+        // silently.
+        engine::audio().open(engine::openMixerOutput());
+        soundOpen_ = true;
+    }
     return running_;
 }
 
@@ -125,6 +130,7 @@ void Runner::close() {
     engine::director().shutDown();
     engine::store().flush();
     engine::audio().close();
+    soundOpen_ = false;
     window_.reset();
     application_ = nullptr;
     running_ = false;

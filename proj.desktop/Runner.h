@@ -33,6 +33,7 @@ public:
     ~Runner() { close(); }
 
     // False, with `error` set to one sentence for the user, when there is no window to be had or no assets.
+    // The sound opens after the first picture.
     bool open(const RunnerOptions& options, std::string& error);
     // Hands the game its first frame's worth of start-up. False when the game declines to run.
     bool launch(engine::Application& application);
@@ -57,6 +58,7 @@ private:
     long steps_ = 0;
     bool running_ = false;
     bool background_ = false;
+    bool soundOpen_ = false;
 };
 
 // The folder that holds the running executable, ending in a slash.

@@ -56,8 +56,20 @@ std::optional<Image> decodePng(std::string_view bytes) {
                           SPNG_FMT_RGBA8, SPNG_DECODE_TRNS)) {
         return std::nullopt;
     }
-    for (Color& pixel : image.pixels) {
-        if (pixel.a != 255) pixel = premultiplied(pixel);
+    // A picture without alpha needs no premultiplying. Otherwise every pixel goes through the same sum, which
+    // leaves an opaque one as it was and lets the compiler take many pixels at a time.
+    spng_trns transparency{};
+    const bool hasAlpha =
+        (header.color_type & SPNG_COLOR_TYPE_GRAYSCALE_ALPHA) == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA ||
+        spng_get_trns(codec.get(), &transparency) == 0;
+    if (hasAlpha) {
+        auto* bytes = reinterpret_cast<std::uint8_t*>(image.pixels.data());
+        for (std::size_t at = 0; at < image.pixels.size() * 4; at += 4) {
+            const unsigned alpha = bytes[at + 3];
+            for (std::size_t channel = 0; channel < 3; ++channel) {
+                bytes[at + channel] = static_cast<std::uint8_t>((bytes[at + channel] * alpha + 127) / 255);
+            }
+        }
     }
     return image;
 }

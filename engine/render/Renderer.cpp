@@ -30,6 +30,15 @@ bool hasArea(const Rect& box) {
     return box.width > 0 && box.height > 0;
 }
 
+float areaOf(const Rect& box) {
+    return box.width * box.height;
+}
+
+// Of the part of a shape of `area` within `bounds` that lies within `seen`, assuming it is spread evenly.
+float seenArea(float area, const Rect& bounds, const Rect& seen) {
+    return areaOf(bounds) > 0 ? area * areaOf(seen) / areaOf(bounds) : 0;
+}
+
 Rect enclosing(const Rect& a, const Rect& b) {
     return Rect::between({std::min(a.x, b.x), std::min(a.y, b.y)},
                          {std::max(a.right(), b.right()), std::max(a.top(), b.top())});
@@ -58,6 +67,7 @@ void Renderer::clear(Color color) {
 void Renderer::dropQueued() {
     vertices_.clear();
     batches_.clear();
+    queued_ = {};
 }
 
 void Renderer::drawPicture(const Texture& texture, const Transform& transform, Rect box, Rect texels,
@@ -78,7 +88,11 @@ void Renderer::drawPicture(const Texture& texture, const Transform& transform, R
     if (blend == Blend::kNormal && tint.a == 255 && texture.isOpaque()) {
         blend = Blend::kReplace;
         const bool upright = transform.xAxis.y == 0 && transform.yAxis.x == 0;
-        if (upright && seen == targetBox()) dropQueued();
+        if (upright && seen == targetBox()) {
+            // Nothing before it shows, not even the clear.
+            dropQueued();
+            clearColor_.reset();
+        }
     }
     const Color color = premultiplied(tint);
     const auto corner = [&](float x, float y, float u, float v) {
@@ -89,7 +103,8 @@ void Renderer::drawPicture(const Texture& texture, const Transform& transform, R
     const Vertex topLeft = corner(box.x, box.top(), texels.x, texels.y);
     const Vertex topRight = corner(box.right(), box.top(), texels.right(), texels.y);
     vertices_.insert(vertices_.end(), {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight});
-    addToBatch(texture, blend, 6, seen);
+    const float area = std::abs(cross(transform.xAxis, transform.yAxis)) * areaOf(box);
+    addToBatch(texture, blend, 6, seen, seenArea(area, bounds, seen));
 }
 
 void Renderer::drawTriangles(const Texture& texture, const Transform& transform,
@@ -104,8 +119,15 @@ void Renderer::drawTriangles(const Texture& texture, const Transform& transform,
         high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
         vertices_.push_back(vertex);
     }
-    const Rect seen = overlap(Rect::between(low, high), targetBox());
-    hasArea(seen) ? addToBatch(texture, blend, vertices.size(), seen) : vertices_.resize(first);
+    const Rect bounds = Rect::between(low, high);
+    const Rect seen = overlap(bounds, targetBox());
+    if (!hasArea(seen)) return vertices_.resize(first);
+    float area = 0;
+    for (std::size_t k = first; k + 2 < vertices_.size(); k += 3) {
+        const Vec2 a = vertices_[k].position;
+        area += std::abs(cross(vertices_[k + 1].position - a, vertices_[k + 2].position - a)) / 2;
+    }
+    addToBatch(texture, blend, vertices.size(), seen, seenArea(area, bounds, seen));
 }
 
 void Renderer::fillRect(const Transform& transform, Rect box, Color color) {
@@ -113,11 +135,13 @@ void Renderer::fillRect(const Transform& transform, Rect box, Color color) {
     drawPicture(*white_, transform, box, {0, 0, 1, 1}, color);
 }
 
-void Renderer::addToBatch(const Texture& texture, Blend blend, std::size_t count, Rect bounds) {
+void Renderer::addToBatch(const Texture& texture, Blend blend, std::size_t count, Rect bounds, float area) {
     if (batches_.empty() || batches_.back().texture != &texture || batches_.back().blend != blend) {
         batches_.push_back({&texture, blend, 0});
     }
     batches_.back().vertexCount += count;
+    batches_.back().area += area;
+    (blend == Blend::kReplace ? queued_.opaque : queued_.blended) += area;
 
     Texture* canvas = target_.texture;
     if (!canvas || blend == Blend::kErase || blend == Blend::kClear) return;
@@ -145,15 +169,21 @@ void Renderer::bindTarget() {
 
 void Renderer::end() {
     drawCalls_ = 0;
+    const float targetArea = areaOf(targetBox());
+    coverage_ =
+        targetArea > 0 ? Coverage{queued_.blended / targetArea, queued_.opaque / targetArea} : Coverage{};
     if (isDiscarding()) return;
+    if (submitObserver_) submitObserver_(target_);
     bindTarget();
     if (const auto color = clearColor_) {
         glClearColor(color->r / 255.f, color->g / 255.f, color->b / 255.f, color->a / 255.f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     if (!vertices_.empty()) useVertices(vertices_);
+    calls_.clear();
     GLint first = 0;
     for (const Batch& batch : batches_) {
+        if (submitObserver_) calls_.push_back({batch.texture->file(), batch.blend, batch.area / targetArea});
         glBindTexture(GL_TEXTURE_2D, batch.texture->name_);
         useBlend(batch.blend);
         glDrawArrays(GL_TRIANGLES, first, static_cast<GLsizei>(batch.vertexCount));
@@ -172,7 +202,9 @@ Image Renderer::readPixels(const Texture& target) {
 
 void Renderer::shutDown() {
     if (program_) glDeleteProgram(program_);
+    auto observer = std::move(submitObserver_);
     *this = {};
+    submitObserver_ = std::move(observer);
 }
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 // blend go out in one call. Colours are premultiplied by their alpha throughout.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/render/Image.h"
@@ -58,6 +60,26 @@ public:
     Image readPixels(const Texture& target);
     // GL draw calls of the last begin and end.
     int drawCalls() const { return drawCalls_; }
+    // How much the last begin and end covered, in targets full: with blending, and without. Software GL pays
+    // for every pixel covered, and more for a blended one.
+    struct Coverage {
+        double blended = 0;
+        double opaque = 0;
+    };
+    Coverage coverage() const { return coverage_; }
+    // The draw calls of the last begin and end, in order, with the targets full that each covered: kept while
+    // a submit observer listens.
+    struct Call {
+        std::string file;
+        Blend blend = Blend::kNormal;
+        double covered = 0;
+    };
+    const std::vector<Call>& calls() const { return calls_; }
+    // Hears each `end` just before it hands the queued work to GL, so that a frame's own work can be timed
+    // apart from its pixels. Kept across shutDown.
+    void setSubmitObserver(std::function<void(const RenderTarget&)> observer) {
+        submitObserver_ = std::move(observer);
+    }
     // Frees what lives in the GL context.
     void shutDown();
 
@@ -66,12 +88,13 @@ private:
         Ref<const Texture> texture;
         Blend blend;
         std::size_t vertexCount;
+        float area = 0;
     };
 
     bool isDiscarding() const { return target_.width == 0; }
     Rect targetBox() const { return {0, 0, target_.space.width, target_.space.height}; }
-    // Accounts for the last `count` vertices, which lie within `bounds`.
-    void addToBatch(const Texture& texture, Blend blend, std::size_t count, Rect bounds);
+    // Accounts for the last `count` vertices, which lie within `bounds` and cover `area` of the target.
+    void addToBatch(const Texture& texture, Blend blend, std::size_t count, Rect bounds, float area);
     void dropQueued();
     void bindTarget();
 
@@ -82,6 +105,10 @@ private:
     Ref<Texture> white_;
     unsigned program_ = 0;
     int drawCalls_ = 0;
+    Coverage queued_;
+    Coverage coverage_;
+    std::vector<Call> calls_;
+    std::function<void(const RenderTarget&)> submitObserver_;
 };
 
 Renderer& renderer();

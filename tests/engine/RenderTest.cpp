@@ -163,6 +163,42 @@ TEST_F(RenderTest, NeighboursThatShareATextureGoOutInOneCall) {
     EXPECT_EQ(renderer().drawCalls(), 3);
 }
 
+// A picture that covers the whole target without blending hides what came before it, the clear too; one that
+// leaves a column uncovered leaves the clear there.
+TEST_F(RenderTest, AnOpaquePictureOverTheWholeTargetIsAllThatIsDrawn) {
+    root->addChild(square({0, 255, 0, 128}, {0, 0}));
+    Sprite* cover = root->addChild(make<Sprite>());
+    cover->setAnchorPoint({0, 0});
+    for (const int width : {64, 63}) {
+        cover->setTexture(make<Texture>(Image(width, 48, kRed)));
+        const Image image = canvas.paint(*root, kBlue);
+        EXPECT_EQ(at(image, 4, 4), kRed) << width;
+        EXPECT_EQ(at(image, 62, 40), kRed) << width;
+        EXPECT_EQ(at(image, 63, 40), width == 64 ? kRed : kBlue) << width;
+        EXPECT_EQ(renderer().drawCalls(), width == 64 ? 1 : 2) << width;
+    }
+}
+
+// What the benchmark reports of a frame: the share of the target drawn blended and unblended, and each call.
+TEST_F(RenderTest, TheRendererCountsTheTargetsFullThatItBlendedAndDidNot) {
+    root->addChild(square(kRed, {0, 0}));
+    root->addChild(square({0, 255, 0, 128}, {16, 0}, 24));
+    Sprite* turned = root->addChild(square({0, 0, 255, 128}, {40, 24}));
+    turned->setAnchorPoint({0.5f, 0.5f});
+    turned->setRotation(45);
+    canvas.paint(*root);
+    const double target = 64.0 * 48;
+    EXPECT_NEAR(renderer().coverage().opaque, 16 * 16 / target, 1e-4);
+    EXPECT_NEAR(renderer().coverage().blended, (24 * 24 + 16 * 16) / target, 1e-4);
+
+    renderer().setSubmitObserver([](const RenderTarget&) {});
+    canvas.paint(*root);
+    renderer().setSubmitObserver({});
+    ASSERT_EQ(renderer().calls().size(), 3u);
+    EXPECT_EQ(renderer().calls()[0].blend, Blend::kReplace);
+    EXPECT_NEAR(renderer().calls()[2].covered, 16 * 16 / target, 1e-4);
+}
+
 TEST_F(RenderTest, APaintedNodeUsesItsOwnTransformOnly) {
     Node* parent = root->addChild(make<Node>());
     parent->setPosition({30, 20});

@@ -17,6 +17,13 @@ namespace bench {
 void addSprites(CLI::App& program);
 void addPose(CLI::App& program);
 void addFlush(CLI::App& program);
+void addGame(CLI::App& program);
+void addPictures(CLI::App& program);
+
+// Launches the desktop game beside this program `launches` times in a window, timing its first picture and
+// its title screen, then measures what it takes of the processor while shown and while hidden. Says so and
+// does nothing without a display.
+void measureDesktopGame(int launches);
 
 // The game's 1280 x 768 window, without vsync so that a frame takes as long as its work. With no display it
 // draws offscreen. Exits with a message when there is no GL at all.

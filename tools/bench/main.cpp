@@ -7,6 +7,8 @@ int main(int argc, char** argv) {
     bench::addSprites(program);
     bench::addPose(program);
     bench::addFlush(program);
+    bench::addGame(program);
+    bench::addPictures(program);
     try {
         program.parse(argc, argv);
     } catch (const CLI::ParseError& failure) {

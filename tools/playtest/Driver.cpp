@@ -242,6 +242,7 @@ void Driver::frames(int count) {
         ++frame_;
         // A host neither steps nor draws a window that is off the screen; the time passes all the same.
         if (background_) continue;
+        if (options_.beforeFrame) options_.beforeFrame(*this);
         engine::director().step(kFrameSeconds);
         if (options_.drawEveryFrame) {
             engine::director().draw(window().pixelWidth(), window().pixelHeight());

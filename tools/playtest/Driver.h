@@ -59,6 +59,8 @@ struct Options {
     std::function<void(std::string_view text)> banner;
     // Receives every event and command answer as one JSON line, flushed after each command.
     std::ostream* transcript = nullptr;
+    // Runs before each frame that the game steps.
+    std::function<void(Driver&)> beforeFrame;
     // Runs after each frame that the game steps, with the frame drawn if it is drawn.
     std::function<void(Driver&)> afterFrame;
 };
