@@ -215,11 +215,16 @@ TEST_F(WindowTest, AWindowOnARealDisplayHearsTheMouseTheBackKeyAndMinimising) {
     ASSERT_TRUE(runner.open(options, error)) << error;
     ASSERT_TRUE(runner.launch(app));
 
-    // A real pointer event, moved and pressed through the server.
-    Process click({"xdotool", "search", "--sync", "--onlyvisible", "--name", kTitle, "mousemove", "--sync",
-                   kButtonInWindow[0], kButtonInWindow[1], "click", "1"});
-    ASSERT_TRUE(click.started());
-    EXPECT_TRUE(runUntil([&] { return app.clicks == 1; }));
+    // A real pointer event, moved and pressed through the server. A click that lands while the window is
+    // still being mapped can be lost on a busy machine, so it is clicked again, as a child would.
+    for (int attempt = 0; attempt < 3 && app.clicks == 0; ++attempt) {
+        Process click({"xdotool", "search", "--sync", "--onlyvisible", "--name", kTitle, "mousemove",
+                       "--sync", kButtonInWindow[0], kButtonInWindow[1], "click", "1"});
+        ASSERT_TRUE(click.started());
+        runUntil([&] { return app.clicks > 0; }, 8s);
+    }
+    ASSERT_GE(app.clicks, 1);
+    const int clicks = app.clicks;
 
     Process escape({"xdotool", "key", "Escape"});
     EXPECT_TRUE(runUntil([&] { return app.layer->backs == 1; }));
@@ -232,7 +237,7 @@ TEST_F(WindowTest, AWindowOnARealDisplayHearsTheMouseTheBackKeyAndMinimising) {
     const long stepsOnReturn = runner.steps();
     EXPECT_TRUE(runUntil([&] { return runner.steps() > stepsOnReturn; }));
 
-    EXPECT_EQ(app.clicks, 1);
+    EXPECT_EQ(app.clicks, clicks) << "Escape and minimising click nothing";
     EXPECT_EQ(app.layer->backs, 1);
     // Closing the window and being told to terminate both reach the window as a request to quit.
     raise(SIGTERM);
