@@ -1,5 +1,5 @@
-// The fire level's steps that a child could otherwise lose: a second finger on the fish, a bottle taken on
-// its way out, the covers over the sauces, and a level left half-way.
+// The fire level's steps that a child could otherwise lose: a second finger on the fish, fish hidden from
+// sight, a bottle taken on its way out, the covers over the sauces, and a level left half-way.
 #include <algorithm>
 #include <cstdlib>
 
@@ -58,6 +58,27 @@ TEST_F(FireTest, ASecondFingerTakesNoFishWhileOneIsHeldAndAllFourStillArrive) {
         EXPECT_TRUE(game.waitFor("scene", {{"name", "FireMonstar_CityClean"}}, 4))
             << "the sub-scene never ended";
         EXPECT_EQ(storedProgress(game), 8);
+    }
+}
+
+// Every fish is seen whole: the four in the bowl (fed, then carried home) overlap none of the others, and the
+// two that leap when the river is saved stand clear of the cheering Tavinka.
+TEST_F(FireTest, NoFishHidesBehindAnotherOrBehindTavinka) {
+    for (const int subScene : {4, 6, 7}) {
+        SCOPED_TRACE(subScene);
+        Playtest game;
+        openLevel(game, subScene);
+        game.wait(1.5);
+        const auto fish = FireTest::shownNodes(game, "fish.json");
+        ASSERT_EQ(fish.size(), subScene == 7 ? 2u : 4u);
+        for (std::size_t a = 0; a < fish.size(); ++a) {
+            for (std::size_t b = a + 1; b < fish.size(); ++b)
+                EXPECT_FALSE(fish[a].box.intersects(fish[b].box));
+        }
+        if (subScene != 7) continue;
+        const auto girl = game.find("After_Bath_Girl.json");
+        ASSERT_TRUE(girl);
+        for (const auto& one : fish) EXPECT_FALSE(girl->box.contains(middleOfBox(one.box)));
     }
 }
 
