@@ -2,7 +2,8 @@
 // that exactly that step makes it full, and the level is played ordinarily from the town to its end: the
 // reward board comes once, right after that step and before the next, goes when it is closed, and the level
 // still finishes. A full bar drops what goes over it, so the next bar starts empty, and every later step adds
-// its own worth once. The few steps after which the shared play steps do not look for a board are left out.
+// its own worth once. Where the shared play steps would go on through a board that comes after a step, a
+// level here plays those steps itself, with a look for a board after each.
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -35,9 +36,6 @@ struct Level {
     // What each step adds to the bar, in the order in which a child takes them, scene by scene: each scene
     // builds its own bar from the stored value.
     std::vector<std::vector<int>> scenes;
-    // The steps after which the shared play steps do not look for a board: they tap, drag or wait for the
-    // level's next line on through it, so that a full bar there stops the play.
-    std::vector<std::size_t> unplayed;
 };
 
 std::vector<int> flat(const Level& level) {
@@ -50,9 +48,88 @@ std::vector<int> times(int count, int step) {
     return std::vector<int>(static_cast<std::size_t>(count), step);
 }
 
+// The bath as the shared steps play it, but with a look for a board after the shampoo's drops and each
+// combing: each may fill the bar while the finger is still down, and the steps would otherwise wait on
+// through the board.
 void playBath(Driver& game, Tally& tally) {
+    using namespace play::bath;
+    using engine::Vec2;
+    using play::mustFind;
+    using play::onScreen;
+    // The first combing's line comes a second after its step, the second's while the last strands are combed.
+    const auto comb = [&](const std::string& line, bool lineComesFirst) {
+        game.down(mustFind(game, "bathview2_tools_Comb.png"));
+        for (const Vec2 target : kCombTargets) play::rub(game, onScreen(target - kCombFromFinger), 6);
+        if (lineComesFirst) {
+            ASSERT_TRUE(game.waitFor("effect", {{"file", line}}, 1.5)) << "still waiting for " << line;
+        }
+        game.up(onScreen({700, 300}));
+        play::afterStep(game, tally);
+        if (!lineComesFirst) {
+            ASSERT_TRUE(game.waitFor("effect", {{"file", line}}, 1.5)) << "still waiting for " << line;
+        }
+    };
     play::tapHouse(game, play::kBathHouse);
-    play::playBath(game, tally);
+    play::arrive(game, "BathView", 4.6);
+    game.down(mustFind(game, "Bathview_Bottle2.png"));
+    game.move(onScreen({550, 260}));
+    ASSERT_TRUE(game.waitFor("effect", {{"file", "POP THE BUBBLE .mp3"}}, 4));
+    game.up(onScreen({550, 260}));
+    game.wait(1.6);
+    play::passRewardBoard(game, tally, "BathView");
+    // The bubbles drift, so each is tapped where it is now; none under the home button.
+    for (int tries = 0; tries < 60 && !game.waitFor("effect", {{"file", "ITS TIME TO WASH MY HAIR .mp3"}}, 0);
+         ++tries) {
+        const auto home = game.find("Setting_2.png");
+        const auto nodes = game.nodes();
+        const auto bubble = std::ranges::find_if(nodes, [&](const playtest::NodeInfo& node) {
+            return node.shown && node.file == "Bathview1_Blastbubble_1.png" &&
+                   engine::Rect{0, 0, 1024, 768}.contains(node.box.centre()) &&
+                   !(home && home->box.intersects(node.box));
+        });
+        if (bubble != nodes.end()) game.tap(bubble->box.centre());
+        game.wait(0.35);
+        play::passRewardBoard(game, tally, "BathView");
+    }
+    game.wait(1.3);
+    shower(game, tally, kWetSpots, "IT;S SHAMPOO TIME .mp3");
+    // The bottle's drops fall into the hand while the finger holds it just left of and below the hand.
+    game.down(mustFind(game, "bathview2_bottle_bubb2.png"));
+    play::rub(game, onScreen({433, 397}), 60);
+    game.up(onScreen({433, 397}));
+    play::afterStep(game, tally);
+    ASSERT_TRUE(game.waitForNode("bathview_hand2.png", 2));
+    game.wait(1.6);
+    play::passRewardBoard(game, tally, "BathView");
+    game.down(mustFind(game, "bathview_hand2.png"));
+    for (const Vec2 spot : kFoamSpots) play::rub(game, onScreen(spot), 6);
+    ASSERT_TRUE(game.waitFor("effect", {{"file", "IT;S TIME TO WASH THE SHAMPOO .mp3"}}, 0.1));
+    game.up(onScreen({700, 400}));
+    game.wait(1.3);
+    play::passRewardBoard(game, tally, "BathView");
+    shower(game, tally, kFoamSpots, "WONDERFUL .mp3");
+
+    play::arrive(game, "BathView1", 1.6);
+    game.down(mustFind(game, "bathview2_tools_Dryer.png"));
+    game.move(onScreen({670, 300}));
+    ASSERT_TRUE(game.waitFor("effect", {{"file", "After Bath girl_Happy.mp3"}}, 1.5));
+    game.up(onScreen({670, 300}));
+    game.wait(2.1);
+    play::passRewardBoard(game, tally, "BathView1");
+    comb("curtain Entry.mp3", false);
+    if (testing::Test::HasFatalFailure()) return;
+    game.wait(8.6);
+    comb("BRUSH IT PROPERLY .mp3", true);
+    if (testing::Test::HasFatalFailure()) return;
+    play::arrive(game, "BathView2", 2.6);
+    placeJewellery(game, tally);
+    if (testing::Test::HasFatalFailure()) return;
+    play::arrive(game, "BathView3", 0);
+    game.wait(9.5);
+    const auto next = play::middleOf(game, "Setting_6.png");
+    ASSERT_TRUE(next) << "the bath's finale has no next button";
+    game.tap(*next);
+    ASSERT_TRUE(game.waitFor("scene", {{"name", "CookingStartngSreen"}}, 3));
 }
 
 // The cooking phases as the shared steps play them, but for the candles, lit one drag each, and the garnish,
@@ -274,16 +351,14 @@ void playTrash(Driver& game, Tally& tally) {
 // The dress-up level adds nothing to the bar.
 const std::vector<Level>& levels() {
     static const std::vector<Level> all{
-        {"Bath", playBath, {{5, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, {4, 4, 4}, {4, 4, 4}}, {8, 12, 13}},
+        {"Bath", playBath, {{5, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, {4, 4, 4}, {4, 4, 4}}},
         {"Cooking",
          playCooking,
-         {{3}, {3}, {3, 3}, {3}, {2}, {2, 2, 2, 2, 2}, {3, 3}, {3}, times(6, 3), times(4, 3), times(5, 3)},
-         {}},
-        {"Fire", playFire, {{5, 5}, {2, 2, 2, 2}, {5}, {5}, {2, 2, 2, 2}, {5}, {2, 2, 2}, {5, 5}}, {}},
+         {{3}, {3}, {3, 3}, {3}, {2}, {2, 2, 2, 2, 2}, {3, 3}, {3}, times(6, 3), times(4, 3), times(5, 3)}},
+        {"Fire", playFire, {{5, 5}, {2, 2, 2, 2}, {5}, {5}, {2, 2, 2, 2}, {5}, {2, 2, 2}, {5, 5}}},
         {"Trash",
          playTrash,
-         {times(9, 1), times(10, 1), times(9, 1), times(19, 1), times(40, 1), {5}, {5, 5, 5}},
-         {}},
+         {times(9, 1), times(10, 1), times(9, 1), times(19, 1), times(40, 1), {5}, {5, 5, 5}}},
     };
     return all;
 }
@@ -531,7 +606,6 @@ std::vector<Steps> everyStep() {
     for (const Level& level : levels()) {
         const std::size_t count = flat(level).size();
         for (std::size_t step = 0; step < count; ++step) {
-            if (std::ranges::find(level.unplayed, step) != level.unplayed.end()) continue;
             if (groups.empty() || groups.back().level != level.name || groups.back().steps.size() == kGroup)
                 groups.push_back({level.name, {}});
             groups.back().steps.push_back(step);
