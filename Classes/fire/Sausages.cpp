@@ -32,6 +32,10 @@ constexpr int kBunZ = 2;
 constexpr int kHeldZ = 10;
 constexpr float kPerSausage = 2;
 constexpr float kNextAfterLast = 2;
+// The move that carries a released sausage back to the stove. Two moves on one node add up, so a return
+// still on its way is stopped before the sausage is taken or sent back again.
+constexpr int kHomeTag = 1;
+constexpr float kHomeSeconds = 0.3f;
 
 class Sausages : public HotDogStep {
 public:
@@ -68,6 +72,7 @@ public:
             scene.Tap_Sound();
             dragging_ = true;
             scene.Selected_Index = which;
+            sausage->stopActionByTag(kHomeTag);
             sausage->setLocalZOrder(kHeldZ);
             const Vec2 rest = kSausageScales[static_cast<std::size_t>(which - 1)];
             sausage->runAction(engine::sequence(engine::scaleTo(0.1f, 1.1f * POSX, 1.1f * POSY),
@@ -97,8 +102,10 @@ public:
         engine::Sprite* sausage = sausageOf(scene.Selected_Index);
         sausage->setLocalZOrder(kBunZ);
         dragging_ = false;
+        sausage->stopActionByTag(kHomeTag);
         sausage->runAction(
-            engine::moveTo(0.3f, at(kOnTheStove[static_cast<std::size_t>(scene.Selected_Index - 1)])));
+            engine::moveTo(kHomeSeconds, at(kOnTheStove[static_cast<std::size_t>(scene.Selected_Index - 1)])),
+            kHomeTag);
     }
 
 private:

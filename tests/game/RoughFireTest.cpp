@@ -125,6 +125,12 @@ TEST_F(RoughFire, TheRiversStickLetGoTwiceStillComesHome) {
     playSubScene({5, 5, 0.5, fireplay::riverRefill}, 15, 30);
 }
 
+// This round let a sausage go and tapped it again on its way back to the stove; the two returns added up and
+// carried it past the window's left edge, and the third bun could never be filled.
+TEST_F(RoughFire, ASausageLetGoTwiceStillComesBackToTheStove) {
+    playSubScene({10, 6, 0.5, fireplay::sausages}, 130, 5);
+}
+
 using namespace fireplay;
 
 INSTANTIATE_TEST_SUITE_P(
