@@ -46,8 +46,8 @@ constexpr int kMarkZ = 11;
 constexpr int kOverlayZ = 60;
 constexpr Vec2 kBob{-2, 1};
 constexpr float kBobSeconds = 1;
-// As high as the other scenes' home button, whole inside the window's top edge.
-constexpr Vec2 kHomeButton{66, 700};
+// Where the other scenes' home button shows in the window, whole inside its corner, under this wider squeeze.
+constexpr Vec2 kHomeButton{93, 700};
 
 constexpr int kPiecePictures = 11;
 constexpr int kFirstPicture = 2;

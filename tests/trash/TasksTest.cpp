@@ -36,6 +36,23 @@ TEST_F(Tasks, APileCountsOnceAndATapBesideThePilesDoesNothing) {
     EXPECT_EQ(count("Tap On Garbage.mp3"), 1u);
 }
 
+// The river's rock lies on the far shore, on none of its water lilies, and its home button whole in the
+// window.
+TEST_F(Tasks, TheRiversRockLiesOnNoWaterLilyAndItsHomeButtonIsWhole) {
+    enter([] { return DustMonster_RiverRiver::createScene(); }, "DustMonster_RiverRiver", 1.5);
+    const auto rocks = shownNodes(game, "dustMonster_River_Object9.png");
+    ASSERT_EQ(rocks.size(), 1u);
+    for (const char* lily : {"dustMonster_River_Object2.png", "dustMonster_River_Object3.png",
+                             "dustMonster_River_Object5.png", "dustMonster_River_Object8.png"}) {
+        for (const auto& flower : shownNodes(game, lily))
+            EXPECT_FALSE(rocks[0].box.intersects(flower.box)) << lily;
+    }
+    const auto home = game.find("Setting_2.png");
+    ASSERT_TRUE(home);
+    EXPECT_LE(home->box.top(), 768);
+    EXPECT_GE(home->box.x, 0);
+}
+
 TEST_F(Tasks, APieceOverTheWrongBinOrNoBinGoesBackAndCountsNothing) {
     enter([] { return Dustbin_1::createScene(); }, "Dustbin_1", 3.2);
     const Vec2 paperBin{462, 509};
