@@ -620,5 +620,46 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, BarFills, testing::ValuesIn(everyStep()),
                                                 info.param.steps.back());
                          });
 
+// With no board to come, a finger that lifts as the mustard fills the bar lets go of the bottle all the same,
+// and the ketchup can be taken.
+TEST(BarAtEveryStep, WithNoBoardToComeAFingerLiftedAsTheBarFillsLetsGoOfItsTool) {
+    struct Routes {
+        ~Routes() { resetRoutes(); }
+    } routesBack;
+    routes().rewardBoard = {};
+    playtest::Options options;
+    options.saved = {{Progress_Bar::kPercentageKey, 95}};
+    Playtest game(options);
+    FireTest::openLevel(game, 11);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    game.wait(1.2);
+    const std::size_t since = game.events().size();
+    const auto filled = [&] { return !storedBars(game, since).empty(); };
+    engine::Vec2 at = fireplay::middleOf(game, "FireMonsterHD_mustud2.png");
+    game.down(toWindow(at));
+    for (const engine::Vec2 point : fireplay::kSaucePoints) {
+        const engine::Vec2 target = point - fireplay::kBrushFromFinger;
+        const engine::Vec2 from = at;
+        const int moves = std::max(1, static_cast<int>(distance(from, target) / 12));
+        for (int move = 1; move <= moves && !filled(); ++move) {
+            at = engine::mix(from, target, static_cast<float>(move) / static_cast<float>(moves));
+            game.move(toWindow(at));
+        }
+        if (filled()) break;
+    }
+    // At once, while the full bar hands over.
+    game.up(toWindow(at));
+    ASSERT_EQ(storedBars(game, since), (std::vector<int>{kFull, 0}));
+    EXPECT_EQ(game.sceneName(), "FireMonster_HotDog");
+
+    ASSERT_TRUE(game.waitForNode("FireMonsterHD_catchup2.png", 3));
+    game.wait(1.2);
+    fireplay::squeeze(game, "FireMonsterHD_catchup2.png");
+    game.wait(0.5);
+    EXPECT_EQ(storedBars(game, since), (std::vector<int>{kFull, 0, 5})) << "the ketchup was not taken";
+    EXPECT_EQ(game.sceneName(), "FireMonster_HotDog");
+    EXPECT_THAT(game.events("missing"), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace game
