@@ -96,9 +96,6 @@ private:
     std::function<void(Node&)> edit_;
 };
 
-float readPercentage(Node& node) {
-    return dynamic_cast<ProgressTimer&>(node).getPercentage();
-}
 void writePercentage(Node& node, float value) {
     dynamic_cast<ProgressTimer&>(node).setPercentage(value);
 }
@@ -165,10 +162,6 @@ ActionPtr fadeIn(float seconds) {
 
 ActionPtr fadeOut(float seconds) {
     return fadeTo(seconds, 0);
-}
-
-ActionPtr progressTo(float seconds, float percentage) {
-    return tween(seconds, readPercentage, always(percentage), writePercentage);
 }
 
 ActionPtr progressFromTo(float seconds, float from, float to) {

@@ -32,7 +32,6 @@ ActionPtr fadeIn(float seconds);
 ActionPtr fadeOut(float seconds);
 
 // For a ProgressTimer.
-ActionPtr progressTo(float seconds, float percentage);
 ActionPtr progressFromTo(float seconds, float from, float to);
 // For a Sprite: shows the pictures in turn and leaves the last one.
 ActionPtr animate(const std::vector<std::string>& files, float secondsPerFrame);

@@ -101,10 +101,6 @@ bool Plist::asBool(bool fallback) const {
     return asInt(fallback) != 0;
 }
 
-std::string pointToString(Vec2 point) {
-    return fmt::format("{{{:f}, {:f}}}", point.x, point.y);
-}
-
 Vec2 pointFromString(std::string_view text) {
     const auto [x, y] = readNumbers<2>(text, "{#,#}");
     return {x, y};

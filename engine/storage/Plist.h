@@ -40,8 +40,6 @@ private:
     std::vector<Plist> items_;
 };
 
-// "{1.500000, -2.000000}"
-std::string pointToString(Vec2 point);
 // These two answer with zeros for a text that is not "{x, y}" or "{{x, y}, {width, height}}".
 Vec2 pointFromString(std::string_view text);
 Rect rectFromString(std::string_view text);

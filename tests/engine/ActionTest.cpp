@@ -52,7 +52,6 @@ TEST_F(ActionTest, EveryTweenEndsExactlyOnItsTarget) {
         {"fade to", [] { return fadeTo(0.3f, 254); }, opacity, 254},
         {"fade in", [] { return fadeIn(0.3f); }, opacity, 255},
         {"fade out", [] { return fadeOut(0.2f); }, opacity, 0},
-        {"progress to", [] { return progressTo(0.4f, 62.5f); }, percentage, 62.5f},
         {"progress from to", [] { return progressFromTo(0.4f, 10, 100); }, percentage, 100},
         {"ease out", [] { return easeOut(scaleTo(0.2f, 0.9f * kPosX), 0.5f); }, scaleX, 0.9f * kPosX},
         {"ease in out", [] { return easeInOut(scaleTo(0.3f, kPosX), 1); }, scaleX, kPosX},

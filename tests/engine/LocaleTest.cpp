@@ -33,8 +33,7 @@ protected:
     TempFolder folder;
 };
 
-TEST_F(CommaLocale, PointTextsAreWrittenAndReadWithADot) {
-    EXPECT_EQ(pointToString({1.5f, -2.25f}), "{1.500000, -2.250000}");
+TEST_F(CommaLocale, PointTextsAreReadWithADot) {
     EXPECT_EQ(pointFromString("{1.500000, -2.250000}"), (Vec2{1.5f, -2.25f}));
     EXPECT_EQ(rectFromString("{{0.5, 1}, {2.75, 3}}"), (Rect{0.5f, 1, 2.75f, 3}));
     EXPECT_EQ(pointFromString("{1,5, 2,5}"), Vec2{}) << "a comma is no decimal mark in these texts";

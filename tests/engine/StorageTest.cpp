@@ -81,8 +81,7 @@ TEST_F(PlistTest, ReportsDamagedFiles) {
     }
 }
 
-TEST(GeometryTexts, RoundTripAndRejectNonsense) {
-    EXPECT_EQ(pointToString({1.5f, -2}), "{1.500000, -2.000000}");
+TEST(GeometryTexts, ReadAndRejectNonsense) {
     EXPECT_EQ(pointFromString("{1.500000, -2.000000}"), (Vec2{1.5f, -2}));
     EXPECT_EQ(rectFromString(" { {1,2} , { 3.25,4e1 } }"), (Rect{1, 2, 3.25f, 40}));
     for (const char* text : {"", "{1}", "{1, 2", "{1,5, 2,5}", "{a, 2}", "{nan, 2}", "{{1,2},{3,4}}"}) {
