@@ -17,6 +17,9 @@ namespace game::bath {
 inline constexpr engine::Vec2 kParked{100000, 100000};
 inline constexpr float kFadeSeconds = 0.4f;
 
+// A tool's state in the tub and in the drying room: idle, held by the finger, or its step is done.
+enum ToolState { kIdle = 0, kHeld = 1, kDone = 5 };
+
 // The row of values every bath scene starts from, `own` with the bath's tap sound, every handler waiting
 // while a full bar hands over, and the wide layout's squeeze.
 constexpr SceneValues sceneValues(SceneValues own) {

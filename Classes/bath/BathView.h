@@ -32,8 +32,7 @@ public:
     static constexpr int kWetSpots = 7;
     static constexpr int kFoamSpots = 32;
 
-    // A tool's state: idle, held by the finger, or its step is done.
-    enum ToolState { kIdle = 0, kHeld = 1, kDone = 5 };
+    using enum bath::ToolState;
 
     void Create_PlayArea();
     void View_complete();

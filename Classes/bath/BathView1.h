@@ -27,7 +27,7 @@ public:
     static constexpr int kDrops = 4;
     static constexpr int kStrands = 7;
 
-    enum ToolState { kIdle = 0, kHeld = 1, kDone = 5 };
+    using enum bath::ToolState;
 
     void Create_PlayArea();
     void Random_Animation();
