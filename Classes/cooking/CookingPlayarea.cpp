@@ -226,6 +226,20 @@ void CookingPlayarea::showPanel(bool shown) {
     settingPanel()->setVisible(shown);
 }
 
+void CookingPlayarea::takeStirringTool(const Stirring& stirring) {
+    if (Drag_State != 0 || !canPickUp(stirring.tool)) return;
+    Drag_State = 1;
+    pickUp(stirring.tool);
+}
+
+void CookingPlayarea::endStirringDrag(const Stirring& stirring) {
+    if (Drag_State != 1) return;
+    if (stirring.sizzle) stirring.sizzle->stopSystem();
+    Drag_State = 0;
+    stirring.tip->setPosition(kParked);
+    returnTool(stirring.tool);
+}
+
 int CookingPlayarea::stir(const Stirring& stirring) {
     stirring.tool->setPosition(Touch_Location);
     const Vec2 tipAt = Touch_Location - stirring.tipFromFinger;

@@ -108,6 +108,10 @@ public:
         std::function<void()> onSound;
     };
     static constexpr int kStirred = 254;
+    // The stirring tool is taken, as the drag (Drag_State 1), when no drag runs and the tool can be picked
+    // up; the end of that drag stops the sizzle, parks the tip and sends the tool home.
+    void takeStirringTool(const Stirring& stirring);
+    void endStirringDrag(const Stirring& stirring);
     // The new layer's opacity after this move, or -1 when the move stirred nothing.
     int stir(const Stirring& stirring);
     // The opacity marker of a hidden spot: 255 still to reach, 254 reached.

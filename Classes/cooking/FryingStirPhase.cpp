@@ -44,11 +44,7 @@ public:
         scene.Touch_Method(2);
     }
 
-    void began() override {
-        if (scene.Drag_State != 0 || !scene.canPickUp(spoon_)) return;
-        scene.Drag_State = 1;
-        scene.pickUp(spoon_);
-    }
+    void began() override { scene.takeStirringTool(stirring_); }
 
     void moved() override {
         if (scene.Drag_State != 1) return;
@@ -57,13 +53,7 @@ public:
         if (stirred >= CookingPlayarea::kStirred) finish();
     }
 
-    void ended() override {
-        if (scene.Drag_State != 1) return;
-        sizzle_->stopSystem();
-        scene.Drag_State = 0;
-        tip_->setPosition(CookingPlayarea::kParked);
-        scene.returnTool(spoon_);
-    }
+    void ended() override { scene.endStirringDrag(stirring_); }
 
 private:
     void finish() {

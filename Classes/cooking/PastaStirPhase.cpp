@@ -60,11 +60,7 @@ public:
 
     void startVocal() override { playSound("WELL DONE NOW WITH THE HELP OF SPOON STIR IT .mp3"); }
 
-    void began() override {
-        if (scene.Drag_State != 0 || !scene.canPickUp(spoon_)) return;
-        scene.Drag_State = 1;
-        scene.pickUp(spoon_);
-    }
+    void began() override { scene.takeStirringTool(stirring_); }
 
     void moved() override {
         if (scene.Drag_State != 1) return;
@@ -72,12 +68,7 @@ public:
         if (stirred >= CookingPlayarea::kStirred) finish();
     }
 
-    void ended() override {
-        if (scene.Drag_State != 1) return;
-        tip_->setPosition(CookingPlayarea::kParked);
-        scene.Drag_State = 0;
-        scene.returnTool(spoon_);
-    }
+    void ended() override { scene.endStirringDrag(stirring_); }
 
 private:
     void finish() {
