@@ -7,7 +7,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,17 +20,6 @@ namespace game {
 namespace {
 
 using playtest::Playtest;
-
-// One item of each category, several of them on later pages of the item panel, the dress last.
-constexpr std::array<std::pair<int, int>, kCategories> kOneOfEach{{{kSocks, 6},
-                                                                   {kShoes, 10},
-                                                                   {kTop, 14},
-                                                                   {kBottom, 2},
-                                                                   {kGloves, 3},
-                                                                   {kGlasses, 8},
-                                                                   {kNecklace, 1},
-                                                                   {kCrown, 9},
-                                                                   {kDress, 16}}};
 
 // Buttons spin down to nothing as they leave: a button shows when it is there at nearly its full size.
 bool standsOut(const playtest::Driver& game, const std::string& file) {
