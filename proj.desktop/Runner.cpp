@@ -97,6 +97,13 @@ void Runner::handle(const engine::WindowEvent& event) {
 
 bool Runner::runFrame() {
     if (!running_) return false;
+    if (steps_ > 0 && !soundOpen_) {
+        // Opening the sound device can take a good part of a second, so it waits until the first picture is
+        // up: the splash shows meanwhile, which plays nothing. Without a sound device the game plays
+        // silently.
+        engine::audio().open(engine::openMixerOutput());
+        soundOpen_ = true;
+    }
     if (background_) {
         window_->waitForEvent(kBackgroundNapMs);
         window_->poll([this](const engine::WindowEvent& event) { handle(event); });
@@ -115,13 +122,6 @@ bool Runner::runFrame() {
     steps_ += steps;
     engine::director().draw(window_->pixelWidth(), window_->pixelHeight());
     window_->present();
-    if (!soundOpen_) {
-        // Opening the sound device can take a good part of a second, so it waits until the first picture is
-        // up: the splash shows meanwhile, which plays nothing. Without a sound device the game plays
-        // silently.
-        engine::audio().open(engine::openMixerOutput());
-        soundOpen_ = true;
-    }
     return running_;
 }
 

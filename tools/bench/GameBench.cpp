@@ -106,6 +106,8 @@ struct Memory {
     // What the allocator has handed out and not had back: the rest of the resident memory is GL's own, code,
     // or freed memory that the allocator keeps.
     long heapKiB = 0;
+    // Freed memory that the allocator holds on to, resident or not.
+    long heldKiB = 0;
     // The driver keeps every event of the run, which the game itself would not.
     std::size_t driverEvents = 0;
 };
@@ -119,6 +121,7 @@ Memory memoryNow() {
     }
     const struct mallinfo2 heap = mallinfo2();
     memory.heapKiB = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+    memory.heldKiB = static_cast<long>(heap.fordblks / 1024);
     return memory;
 }
 
