@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "tests/fire/FireFixture.h"
 
@@ -71,17 +72,22 @@ inline Vec2 middleOf(const Driver& game, const std::string& file) {
     return node ? FireTest::middleInLayer(*node) : Vec2{};
 }
 
-// Sub-scene 1: the stick's rain on each fire, then the water power over every patch of soot.
-inline void burningCity(Driver& game) {
+// Sub-scene 1: the stick's rain on each fire, `afterFires`, then the water power over every patch of soot.
+inline void burningCity(Driver& game, const std::function<void()>& afterFires) {
     ASSERT_TRUE(game.waitForNode("FireMonster_Stick.png", 20)) << "Tavinka never brought her stick";
     std::vector<Vec2> overFires;
     for (const Vec2 fire : kFires) overFires.push_back(fire - kRainFromFinger);
     FireTest::stroke(game, middleOf(game, "FireMonster_Stick.png"), overFires, 3);
+    if (afterFires) afterFires();
+    if (testing::Test::HasFatalFailure()) return;
     // The water power grows with the call to wash, and takes a touch a second later.
     ASSERT_TRUE(game.waitFor("effect", {{"file", "NOW IT'S TIME TO CLEAN THE CITY .mp3"}}, 5));
     game.wait(1.1);
     FireTest::stroke(game, middleOf(game, "FireMonster_water-power.png"),
                      std::vector<Vec2>(kSootPoints.begin(), kSootPoints.end()), 3);
+}
+inline void burningCity(Driver& game) {
+    burningCity(game, {});
 }
 
 // The fish that wait to be carried: those outside the bowl in the rescue, those in it on the way home.
@@ -95,14 +101,19 @@ inline std::vector<NodeInfo> waitingFish(const Driver& game, bool inBowl) {
     });
 }
 
-// Sub-scenes 3 and 6: each waiting fish into the drop box.
-inline void carryFish(Driver& game, bool fromBowl, Vec2 dropBox) {
+// Sub-scenes 3 and 6: each waiting fish into the drop box, and `afterEach` after each.
+inline void carryFish(Driver& game, bool fromBowl, Vec2 dropBox, const std::function<void()>& afterEach) {
     for (int fish = 0; fish < 4; ++fish) {
         const auto waiting = waitingFish(game, fromBowl);
         ASSERT_FALSE(waiting.empty()) << "no fish left to carry after " << fish;
         FireTest::stroke(game, FireTest::middleInLayer(waiting.front()), {dropBox - kFishAboveFinger});
         game.wait(fromBowl ? 2.1 : 0.4);
+        if (afterEach) afterEach();
+        if (testing::Test::HasFatalFailure()) return;
     }
+}
+inline void carryFish(Driver& game, bool fromBowl, Vec2 dropBox) {
+    carryFish(game, fromBowl, dropBox, {});
 }
 
 // Sub-scene 4: the container over every spot of food.
@@ -113,11 +124,14 @@ inline void feeding(Driver& game) {
     FireTest::stroke(game, middleOf(game, "FireMonster_fish-cantain.png"), overSpots, 2);
 }
 
-// Sub-scene 5: the stick held until the river is full.
+// Sub-scene 5: the stick held until the river is full. It lifts where the stick is, or where it was taken
+// when a reward board has come over the scene.
 inline void riverRefill(Driver& game) {
-    game.down(toWindow(middleOf(game, "FireMonster_Stick.png")));
+    const Vec2 taken = toWindow(middleOf(game, "FireMonster_Stick.png"));
+    game.down(taken);
     game.wait(6.3);
-    game.up(toWindow(middleOf(game, "FireMonster_Stick.png")));
+    const auto stick = game.find("FireMonster_Stick.png");
+    game.up(stick ? toWindow(FireTest::middleInLayer(*stick)) : taken);
 }
 
 // Sub-scene 8: the stick's power stream on the monster.
@@ -126,8 +140,8 @@ inline void monsterHome(Driver& game) {
     FireTest::stroke(game, middleOf(game, "FireMonster_Stick.png"), {monster - kPowerFromFinger});
 }
 
-// Sub-scene 10: each sausage into an empty bun.
-inline void sausages(Driver& game) {
+// Sub-scene 10: each sausage into an empty bun, and `afterEach` after each.
+inline void intoBuns(Driver& game, const std::function<void()>& afterEach) {
     for (int sausage = 0; sausage < 3; ++sausage) {
         const auto free = FireTest::shownNodes(game, "FireMonsterHD_hot-dog 2.png",
                                                [](const NodeInfo& node) { return node.opacity == 255; });
@@ -137,7 +151,13 @@ inline void sausages(Driver& game) {
         FireTest::stroke(game, FireTest::middleInLayer(free.front()),
                          {FireTest::middleInLayer(empty.front()) - kSausageAboveFinger});
         game.wait(0.4);
+        if (afterEach) afterEach();
+        if (testing::Test::HasFatalFailure()) return;
     }
+}
+// Sub-scene 10 with nothing between the sausages, under one name alone: tests hand it on as a step.
+inline void sausages(Driver& game) {
+    intoBuns(game, {});
 }
 
 // Sub-scene 11, one sauce: the bottle over all nine points. The finger stays down unless `lift`.

@@ -2,8 +2,7 @@
 // that exactly that step makes it full, and the level is played ordinarily from the town to its end: the
 // reward board comes once, right after that step and before the next, goes when it is closed, and the level
 // still finishes. A full bar drops what goes over it, so the next bar starts empty, and every later step adds
-// its own worth once. Where the shared play steps would go on through a board that comes after a step, a
-// level here plays those steps itself, with a look for a board after each.
+// its own worth once.
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -48,304 +47,31 @@ std::vector<int> times(int count, int step) {
     return std::vector<int>(static_cast<std::size_t>(count), step);
 }
 
-// The bath as the shared steps play it, but with a look for a board after the shampoo's drops and each
-// combing: each may fill the bar while the finger is still down, and the steps would otherwise wait on
-// through the board.
+// Each level from the town, as the shared steps play it: they look for a board after every step that may
+// fill the bar.
 void playBath(Driver& game, Tally& tally) {
-    using namespace play::bath;
-    using engine::Vec2;
-    using play::mustFind;
-    using play::onScreen;
-    // The first combing's line comes a second after its step, the second's while the last strands are combed.
-    const auto comb = [&](const std::string& line, bool lineComesFirst) {
-        game.down(mustFind(game, "bathview2_tools_Comb.png"));
-        for (const Vec2 target : kCombTargets) play::rub(game, onScreen(target - kCombFromFinger), 6);
-        if (lineComesFirst) {
-            ASSERT_TRUE(game.waitFor("effect", {{"file", line}}, 1.5)) << "still waiting for " << line;
-        }
-        game.up(onScreen({700, 300}));
-        play::afterStep(game, tally);
-        if (!lineComesFirst) {
-            ASSERT_TRUE(game.waitFor("effect", {{"file", line}}, 1.5)) << "still waiting for " << line;
-        }
-    };
     play::tapHouse(game, play::kBathHouse);
-    play::arrive(game, "BathView", 4.6);
-    game.down(mustFind(game, "Bathview_Bottle2.png"));
-    game.move(onScreen({550, 260}));
-    ASSERT_TRUE(game.waitFor("effect", {{"file", "POP THE BUBBLE .mp3"}}, 4));
-    game.up(onScreen({550, 260}));
-    game.wait(1.6);
-    play::passRewardBoard(game, tally, "BathView");
-    // The bubbles drift, so each is tapped where it is now; none under the home button.
-    for (int tries = 0; tries < 60 && !game.waitFor("effect", {{"file", "ITS TIME TO WASH MY HAIR .mp3"}}, 0);
-         ++tries) {
-        const auto home = game.find("Setting_2.png");
-        const auto nodes = game.nodes();
-        const auto bubble = std::ranges::find_if(nodes, [&](const playtest::NodeInfo& node) {
-            return node.shown && node.file == "Bathview1_Blastbubble_1.png" &&
-                   engine::Rect{0, 0, 1024, 768}.contains(node.box.centre()) &&
-                   !(home && home->box.intersects(node.box));
-        });
-        if (bubble != nodes.end()) game.tap(bubble->box.centre());
-        game.wait(0.35);
-        play::passRewardBoard(game, tally, "BathView");
-    }
-    game.wait(1.3);
-    shower(game, tally, kWetSpots, "IT;S SHAMPOO TIME .mp3");
-    // The bottle's drops fall into the hand while the finger holds it just left of and below the hand.
-    game.down(mustFind(game, "bathview2_bottle_bubb2.png"));
-    play::rub(game, onScreen({433, 397}), 60);
-    game.up(onScreen({433, 397}));
-    play::afterStep(game, tally);
-    ASSERT_TRUE(game.waitForNode("bathview_hand2.png", 2));
-    game.wait(1.6);
-    play::passRewardBoard(game, tally, "BathView");
-    game.down(mustFind(game, "bathview_hand2.png"));
-    for (const Vec2 spot : kFoamSpots) play::rub(game, onScreen(spot), 6);
-    ASSERT_TRUE(game.waitFor("effect", {{"file", "IT;S TIME TO WASH THE SHAMPOO .mp3"}}, 0.1));
-    game.up(onScreen({700, 400}));
-    game.wait(1.3);
-    play::passRewardBoard(game, tally, "BathView");
-    shower(game, tally, kFoamSpots, "WONDERFUL .mp3");
-
-    play::arrive(game, "BathView1", 1.6);
-    game.down(mustFind(game, "bathview2_tools_Dryer.png"));
-    game.move(onScreen({670, 300}));
-    ASSERT_TRUE(game.waitFor("effect", {{"file", "After Bath girl_Happy.mp3"}}, 1.5));
-    game.up(onScreen({670, 300}));
-    game.wait(2.1);
-    play::passRewardBoard(game, tally, "BathView1");
-    comb("curtain Entry.mp3", false);
-    if (testing::Test::HasFatalFailure()) return;
-    game.wait(8.6);
-    comb("BRUSH IT PROPERLY .mp3", true);
-    if (testing::Test::HasFatalFailure()) return;
-    play::arrive(game, "BathView2", 2.6);
-    placeJewellery(game, tally);
-    if (testing::Test::HasFatalFailure()) return;
-    play::arrive(game, "BathView3", 0);
-    game.wait(9.5);
-    const auto next = play::middleOf(game, "Setting_6.png");
-    ASSERT_TRUE(next) << "the bath's finale has no next button";
-    game.tap(*next);
-    ASSERT_TRUE(game.waitFor("scene", {{"name", "CookingStartngSreen"}}, 3));
-}
-
-// The cooking phases as the shared steps play them, but for the candles, lit one drag each, and the garnish,
-// which looks for a board after each of its steps: a step of either may fill the bar, and the shared steps
-// would otherwise go on through the board, or take the cheese before it has come in.
-void playPhases(Driver& game, Tally& tally) {
-    using namespace play::cooking;
-    if (game.sceneName() != "CookingPlayarea") {
-        ASSERT_TRUE(game.waitFor("scene", {{"name", "CookingPlayarea"}}, 4));
-    }
-    game.wait(2);
-    const auto settle = [&](double seconds) {
-        game.wait(0.4);
-        closeBoard(game, tally);
-        play::waitThrough(game, tally, seconds);
-    };
-    for (int number = 1; number <= 12; ++number) {
-        if (number == 10) {
-            const engine::Vec2 wicks[] = {{425, 641}, {612, 642}, {397, 452}, {647, 448}};
-            for (const engine::Vec2 wick : wicks) {
-                engine::Vec2 finger = play::onScreen({720, 152});
-                game.down(finger);
-                moveTo(game, finger, wick + engine::Vec2{200, -100});
-                game.wait(0.3);
-                game.up(finger);
-                settle(1);
-            }
-        } else if (number == 11) {
-            rubOver(game, tally, "Cookingview_use_spoon11.png", fingerOver(kPlateSpots, {120, 80}));
-            settle(2.6);
-            for (const engine::Vec2 grater : {engine::Vec2{173, 510}, {490, 397}, {836, 517}}) {
-                stir(game, tally, "cookingCheese-cube.png", grater, 130);
-                settle(2.3);
-            }
-            carry(game, tally, play::onScreen({836, 249}), {477, 170});
-            settle(0.6);
-            carry(game, tally, play::onScreen({811, 214}), {841, 295});
-            settle(0.6);
-            carry(game, tally, play::onScreen({784, 191}), {176, 273});
-        } else {
-            phase(game, tally, number);
-        }
-        if (testing::Test::HasFatalFailure()) return;
-        if (number < 12) {
-            ASSERT_TRUE(nextPhase(game, tally, number + 1 == 8 ? 0.2 : 2.0))
-                << "phase " << number << " never ended";
-        }
-    }
-    game.wait(4);
-    closeBoard(game, tally);
-    const auto next = game.waitForNode("Setting_6.png", 4);
-    ASSERT_TRUE(next) << "the served meal has no next button";
-    game.tap(next->box.centre());
+    play::playBath(game, tally);
 }
 
 void playCooking(Driver& game, Tally& tally) {
     play::tapHouse(game, play::kKitchen);
     play::playChopping(game, tally);
     if (testing::Test::HasFatalFailure()) return;
-    playPhases(game, tally);
+    play::playCooking(game, tally);
     if (testing::Test::HasFatalFailure()) return;
     ASSERT_TRUE(game.waitFor("scene", {{"name", "Dressup_View"}}, 3)) << "the served meal's next button";
 }
 
-// The fire level as the shared steps play it, but with a look for a board after the fires, each fish, the
-// river and each sausage: each of those steps may fill the bar, and the steps would otherwise go on through
-// the board.
 void playFire(Driver& game, Tally& tally) {
-    using namespace fireplay;
-    using engine::Vec2;
-    const auto sub = [&](const char* scene) { play::nextScene(game, tally, scene); };
-    const auto pause = [&](double seconds) { play::waitThrough(game, tally, seconds); };
-    const auto board = [&] { play::afterStep(game, tally); };
-    const auto carryFish = [&](bool fromBowl, Vec2 dropBox) {
-        for (int fish = 0; fish < 4; ++fish) {
-            const auto waiting = waitingFish(game, fromBowl);
-            ASSERT_FALSE(waiting.empty()) << "no fish left to carry after " << fish;
-            FireTest::stroke(game, FireTest::middleInLayer(waiting.front()), {dropBox - kFishAboveFinger});
-            game.wait(fromBowl ? 2.1 : 0.4);
-            board();
-        }
-    };
     play::enterFire(game);
     if (testing::Test::HasFatalFailure()) return;
-
-    ASSERT_TRUE(game.waitForNode("FireMonster_Stick.png", 20)) << "Tavinka never brought her stick";
-    std::vector<Vec2> overFires;
-    for (const Vec2 fire : kFires) overFires.push_back(fire - kRainFromFinger);
-    FireTest::stroke(game, middleOf(game, "FireMonster_Stick.png"), overFires, 3);
-    board();
-    ASSERT_TRUE(game.waitFor("effect", {{"file", "NOW IT'S TIME TO CLEAN THE CITY .mp3"}}, 5));
-    game.wait(1.1);
-    FireTest::stroke(game, middleOf(game, "FireMonster_water-power.png"),
-                     std::vector<Vec2>(kSootPoints.begin(), kSootPoints.end()), 3);
-    board();
-    if (testing::Test::HasFatalFailure()) return;
-    sub("FireMonstar_CityClean");
-    sub("FireMonstar_CityClean");
-    pause(1.2);
-    carryFish(false, kBowlDrop);
-    if (testing::Test::HasFatalFailure()) return;
-    sub("FireMonstar_CityClean");
-    feeding(game);
-    board();
-    sub("FireMonstar_CityClean");
-    pause(0.5);
-    // The stick held until the river is full; it lifts where it was taken, wherever a board has come.
-    const Vec2 stick = toWindow(middleOf(game, "FireMonster_Stick.png"));
-    game.down(stick);
-    game.wait(6.3);
-    game.up(stick);
-    board();
-    sub("FireMonstar_CityClean");
-    pause(1.2);
-    carryFish(true, kLakeDrop);
-    if (testing::Test::HasFatalFailure()) return;
-    sub("FireMonstar_CityClean");
-    sub("FireMonstar_CityClean");
-    pause(0.5);
-    monsterHome(game);
-    board();
-    sub("FireMonster_HotDog");
-    sub("FireMonster_HotDog");
-    pause(0.5);
-    for (int sausage = 0; sausage < 3; ++sausage) {
-        const auto free = FireTest::shownNodes(game, "FireMonsterHD_hot-dog 2.png",
-                                               [](const NodeInfo& node) { return node.opacity == 255; });
-        const auto empty = FireTest::shownNodes(game, "FireMonsterHD_burger.png",
-                                                [](const NodeInfo& node) { return node.opacity == 255; });
-        ASSERT_FALSE(free.empty() || empty.empty());
-        FireTest::stroke(game, FireTest::middleInLayer(free.front()),
-                         {FireTest::middleInLayer(empty.front()) - kSausageAboveFinger});
-        game.wait(0.4);
-        board();
-    }
-    sub("FireMonster_HotDog");
-    pause(1.2);
-    squeeze(game, "FireMonsterHD_mustud2.png");
-    board();
-    ASSERT_TRUE(game.waitForNode("FireMonsterHD_catchup2.png", 2));
-    pause(1.2);
-    squeeze(game, "FireMonsterHD_catchup2.png");
-    board();
-    sub("FireMonster_HotDog");
-    ASSERT_TRUE(nextButtonOut(game)) << "the fire level's next button never grew out";
-    game.tap("Setting_6.png");
-    ASSERT_TRUE(game.waitFor("scene", {{"name", "Dust_MonsterView"}}, 3));
+    play::playFire(game, tally);
 }
 
-// Piece by piece as the shared steps sort them, with a look for a board after each drop, which may fill the
-// bar.
-void sortEveryPiece(Driver& game, Tally& tally, const std::string& scene,
-                    const std::vector<std::vector<std::string>>& kinds,
-                    const std::vector<engine::Vec2>& bins) {
-    for (std::size_t index = 0; index < 5; ++index) {
-        for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
-            if (index >= kinds[kind].size()) continue;
-            const auto piece = game.find(kinds[kind][index]);
-            ASSERT_TRUE(piece) << kinds[kind][index] << " is not on the ground";
-            game.drag(piece->box.centre(), play::onScreen(bins[kind] + play::trash::kFingerBelowMouth), 0.4);
-            game.wait(0.5);
-            play::passRewardBoard(game, tally, scene, 0.5);
-            if (testing::Test::HasFatalFailure()) return;
-        }
-    }
-}
-
-// The trash level as the shared steps play it, but for a look for a board after each pile, each sorted piece
-// and the river's last piece: each of those steps may fill the bar, and the steps would otherwise tap on
-// through the board.
 void playTrash(Driver& game, Tally& tally) {
-    using namespace play::trash;
-    // The trash monster stands at the street's far end.
-    for (int drag = 0; drag < 4; ++drag) game.drag({950, 300}, {50, 300}, 0.3);
-    game.tap("monster_2_first_green.json");
-    arrive(game, tally, "MonsterView_1", 2.7);
-    for (const engine::Vec2 pile : kPiles) {
-        game.tap(play::onScreen(pile));
-        game.wait(0.3);
-        play::passRewardBoard(game, tally, "MonsterView_1", 0.5);
-        if (testing::Test::HasFatalFailure()) return;
-    }
-    const auto glass = pieces("Glass", 5);
-    const auto paper = pieces("Paper", 5);
-    const auto plastic = pieces("Plastic", 4);
-    const auto metal = pieces("Metal", 5);
-    arrive(game, tally, "Dustbin_1", 3.2);
-    sortEveryPiece(game, tally, "Dustbin_1", {glass, paper}, {{779, 509}, {462, 509}});
-    if (testing::Test::HasFatalFailure()) return;
-    arrive(game, tally, "Dustbin_2", 3.8);
-    sortEveryPiece(game, tally, "Dustbin_2", {plastic, metal}, {{462, 509}, {779, 509}});
-    if (testing::Test::HasFatalFailure()) return;
-    arrive(game, tally, "Dustbin_3", 3.2);
-    sortEveryPiece(game, tally, "Dustbin_3", {glass, paper, plastic, metal},
-                   {{286, 473}, {494, 473}, {700, 473}, {906, 473}});
-    if (testing::Test::HasFatalFailure()) return;
-    arrive(game, tally, "DustMonster_RiverRiver", 0.5);
-    collectRiverTrash(game, tally);
-    play::passRewardBoard(game, tally, "DustMonster_RiverRiver", 0.5);
-    if (testing::Test::HasFatalFailure()) return;
-    arrive(game, tally, "Dust_Monster_BuildingView", 5.1);
-    washTheCity(game);
-    play::afterStep(game, tally);
-    arrive(game, tally, "Dust_MonsterView", 7.6);
-    rainOnTheMonster(game);
-    play::waitThrough(game, tally, 2.8 + 2.66 + 0.6);
-    sprinkleSeeds(game);
-    play::waitThrough(game, tally, 2.2);
-    rainOnTheMonster(game);
-    play::waitThrough(game, tally, 2.8);
-    tapFlowers(game);
-    arrive(game, tally, "Dust_MonsterView", 7);
-    const auto home = play::middleOf(game, "Setting_2.png");
-    ASSERT_TRUE(home) << "the trash level's finale has no home button";
-    game.tap(*home);
-    play::arrive(game, "LevelScreen", 3.1, 6);
+    play::enterTrash(game);
+    play::playTrash(game, tally);
 }
 
 // The dress-up level adds nothing to the bar.

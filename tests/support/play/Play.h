@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Classes/bath/BathViewLayout.h"
+#include "Classes/kit/Progress_Bar.h"
 #include "Classes/slicing/CookingView.h"
 #include "Classes/trash/TrashPiles.h"
 #include "engine/core/Geometry.h"
@@ -124,6 +125,29 @@ inline void waitThrough(Driver& game, Tally& tally, double seconds) {
     game.wait(std::max(left, 0.0));
 }
 
+// True where the level, since its event `since`, has earned a photo whose board has not come yet: a full bar
+// hands over to its board a moment after it fills.
+inline bool boardOwed(const Driver& game, std::size_t since) {
+    const std::string_view photo = Progress_Bar::kPhotoKey;
+    const std::string prefix{photo.substr(0, photo.find("{}"))};
+    const auto earned = std::ranges::count_if(game.events("store", since), [&](const playtest::Event& event) {
+        return event["key"].get<std::string>().rfind(prefix, 0) == 0;
+    });
+    const auto boards = std::ranges::count_if(game.events("scene", since), [](const playtest::Event& event) {
+        return event["name"] == "Mail_Box";
+    });
+    return earned > boards;
+}
+
+// After a step of a level that began at its event `since`: a board that the step brought, up or on its way,
+// is closed as afterStep closes it. Where none is, no frame runs. True where a board was closed.
+inline bool boardAfterStep(Driver& game, Tally& tally, std::size_t since) {
+    if (game.sceneName() != "Mail_Box" && !boardOwed(game, since)) return false;
+    const int before = tally.boards;
+    afterStep(game, tally);
+    return tally.boards > before;
+}
+
 // Waits for the level to open its scene `name`, closing each board that comes on the way; the level's own
 // return from under a board is not the scene that was waited for.
 inline void nextScene(Driver& game, Tally& tally, const std::string& name, double within = 12) {
@@ -193,16 +217,38 @@ inline void shower(Driver& game, Tally& tally, std::span<const Vec2> spots, cons
     passRewardBoard(game, tally, "BathView");
 }
 
-inline void comb(Driver& game, const std::string& doneLine) {
+// Combs every strand and lifts once the scene says `doneLine`. The combing may fill the bar: its board,
+// which may come before the line while the finger is still down, is closed and the line waited for after it.
+inline void comb(Driver& game, Tally& tally, const std::string& doneLine) {
+    const std::size_t since = game.events().size();
+    const Vec2 lift = onScreen({700, 300});
     game.down(mustFind(game, "bathview2_tools_Comb.png"));
     for (const Vec2 target : kCombTargets) rub(game, onScreen(target - kCombFromFinger), 6);
+    const auto said = [&] {
+        const auto effects = game.events("effect", since);
+        return std::ranges::any_of(effects,
+                                   [&](const playtest::Event& event) { return event["file"] == doneLine; });
+    };
+    game.waitUntil([&] { return said() || game.sceneName() == "Mail_Box"; }, 1.5);
+    const bool lifted = game.sceneName() == "Mail_Box";
+    if (lifted) {
+        game.up(lift);
+        boardAfterStep(game, tally, since);
+        if (testing::Test::HasFatalFailure()) return;
+    }
     ASSERT_TRUE(game.waitFor("effect", {{"file", doneLine}}, 1.5)) << "still waiting for " << doneLine;
-    game.up(onScreen({700, 300}));
+    if (!lifted) game.up(lift);
+    boardAfterStep(game, tally, since);
+}
+inline void comb(Driver& game, const std::string& doneLine) {
+    Tally unseen;
+    comb(game, unseen, doneLine);
 }
 
 // From the tub, once it has settled, through its six steps, the drying and both combings, to the jewellery
 // tray, settled.
 inline void throughTheTub(Driver& game, Tally& tally) {
+    const std::size_t since = game.events().size();
     game.down(mustFind(game, "Bathview_Bottle2.png"));
     game.move(onScreen({550, 260}));
     ASSERT_TRUE(game.waitFor("effect", {{"file", "POP THE BUBBLE .mp3"}}, 4));
@@ -227,11 +273,16 @@ inline void throughTheTub(Driver& game, Tally& tally) {
     game.wait(1.3);
     shower(game, tally, kWetSpots, "IT;S SHAMPOO TIME .mp3");
 
-    // The bottle's drops fall into the hand while the finger holds it just left of and below the hand.
+    // The bottle's drops fall into the hand while the finger holds it just left of and below the hand. The
+    // last may fill the bar, and the board come over the scene before the finger lifts.
     game.down(mustFind(game, "bathview2_bottle_bubb2.png"));
     rub(game, onScreen({433, 397}), 60);
-    ASSERT_TRUE(game.waitForNode("bathview_hand2.png", 2));
+    ASSERT_TRUE(
+        game.waitUntil([&] { return game.find("bathview_hand2.png") || game.sceneName() == "Mail_Box"; }, 2));
     game.up(onScreen({433, 397}));
+    if (boardAfterStep(game, tally, since)) {
+        ASSERT_TRUE(game.waitForNode("bathview_hand2.png", 2));
+    }
     game.wait(1.6);
     passRewardBoard(game, tally, "BathView");
 
@@ -250,9 +301,11 @@ inline void throughTheTub(Driver& game, Tally& tally) {
     game.up(onScreen({670, 300}));
     game.wait(2.1);
     passRewardBoard(game, tally, "BathView1");
-    comb(game, "curtain Entry.mp3");
+    comb(game, tally, "curtain Entry.mp3");
+    if (testing::Test::HasFatalFailure()) return;
     game.wait(8.6);
-    comb(game, "BRUSH IT PROPERLY .mp3");
+    comb(game, tally, "BRUSH IT PROPERLY .mp3");
+    if (testing::Test::HasFatalFailure()) return;
 
     arrive(game, "BathView2", 2.6);
 }
@@ -500,6 +553,19 @@ inline void phase(Driver& game, Tally& tally, int number) {
         if (game.sceneName() == "Mail_Box") return;
         waitThrough(game, tally, seconds);
     };
+    // After a candle or a step of the garnish, which may fill the bar: its board, up or on its way, is closed
+    // as the phases close it.
+    const std::size_t since = game.events().size();
+    const auto board = [&] {
+        if (game.sceneName() != "Mail_Box" && !boardOwed(game, since)) return;
+        game.waitUntil([&] { return game.sceneName() == "Mail_Box"; }, 0.4);
+        closeBoard(game, tally);
+    };
+    const auto settle = [&](double seconds) {
+        board();
+        if (testing::Test::HasFatalFailure()) return;
+        pause(seconds);
+    };
     switch (number) {
         case 1: {
             Vec2 finger = mustFind(game, "Cooking1_oil-bottle.png");
@@ -550,27 +616,41 @@ inline void phase(Driver& game, Tally& tally, int number) {
         }
         case 10: {
             const Vec2 wicks[] = {{425, 641}, {612, 642}, {397, 452}, {647, 448}};
-            Vec2 finger = onScreen({720, 152});
+            const Vec2 lighter = onScreen({720, 152});
+            Vec2 finger = lighter;
             game.down(finger);
+            bool down = true;
             for (const Vec2 wick : wicks) {
+                if (!down) {
+                    finger = lighter;
+                    game.down(finger);
+                    down = true;
+                }
                 moveTo(game, finger, wick + Vec2{200, -100});
                 game.wait(0.3);
+                // A candle that fills the bar: the finger lifts, and takes the lighter again after the board.
+                if (game.sceneName() == "Mail_Box" || boardOwed(game, since)) {
+                    game.up(finger);
+                    down = false;
+                    board();
+                    if (testing::Test::HasFatalFailure()) return;
+                }
             }
-            game.up(finger);
+            if (down) game.up(finger);
             break;
         }
         case 11: {
             rubOver(game, tally, "Cookingview_use_spoon11.png", fingerOver(kPlateSpots, {120, 80}));
-            pause(2.6);
+            settle(2.6);
             const Vec2 graters[] = {{173, 510}, {490, 397}, {836, 517}};
             for (const Vec2 grater : graters) {
                 stir(game, tally, "cookingCheese-cube.png", grater, 130);
-                pause(2.3);
+                settle(2.3);
             }
             carry(game, tally, onScreen({836, 249}), {477, 170});
-            pause(0.6);
+            settle(0.6);
             carry(game, tally, onScreen({811, 214}), {841, 295});
-            pause(0.6);
+            settle(0.6);
             carry(game, tally, onScreen({784, 191}), {176, 273});
             break;
         }
@@ -646,13 +726,17 @@ inline void playFire(Driver& game, Tally& tally) {
     const auto sub = [&](const char* scene) { nextScene(game, tally, scene); };
     const auto pause = [&](double seconds) { waitThrough(game, tally, seconds); };
     const auto board = [&] { afterStep(game, tally); };
-    burningCity(game);
+    // After the fires, each fish and each sausage, any of which may fill the bar.
+    const std::size_t since = game.events().size();
+    const auto boardIfAny = [&] { boardAfterStep(game, tally, since); };
+    burningCity(game, boardIfAny);
     board();
     if (testing::Test::HasFatalFailure()) return;
     sub("FireMonstar_CityClean");
     sub("FireMonstar_CityClean");
     pause(1.2);
-    carryFish(game, false, kBowlDrop);
+    carryFish(game, false, kBowlDrop, boardIfAny);
+    if (testing::Test::HasFatalFailure()) return;
     board();
     sub("FireMonstar_CityClean");
     feeding(game);
@@ -663,7 +747,8 @@ inline void playFire(Driver& game, Tally& tally) {
     board();
     sub("FireMonstar_CityClean");
     pause(1.2);
-    carryFish(game, true, kLakeDrop);
+    carryFish(game, true, kLakeDrop, boardIfAny);
+    if (testing::Test::HasFatalFailure()) return;
     board();
     sub("FireMonstar_CityClean");
     sub("FireMonstar_CityClean");
@@ -673,7 +758,8 @@ inline void playFire(Driver& game, Tally& tally) {
     sub("FireMonster_HotDog");
     sub("FireMonster_HotDog");
     pause(0.5);
-    sausages(game);
+    intoBuns(game, boardIfAny);
+    if (testing::Test::HasFatalFailure()) return;
     board();
     sub("FireMonster_HotDog");
     pause(1.2);
@@ -721,12 +807,17 @@ inline void arrive(Driver& game, Tally& tally, const std::string& scene, double 
     game.wait(settle);
 }
 
-// In order, so that no pile under the finger is an earlier one still lying there.
-inline void tapPiles(Driver& game) {
+// In order, so that no pile under the finger is an earlier one still lying there; `afterEach` after each.
+inline void tapPiles(Driver& game, const std::function<void()>& afterEach) {
     for (Vec2 pile : kPiles) {
         game.tap(onScreen(pile));
         game.wait(0.3);
+        if (afterEach) afterEach();
+        if (testing::Test::HasFatalFailure()) return;
     }
+}
+inline void tapPiles(Driver& game) {
+    tapPiles(game, {});
 }
 
 inline std::vector<std::string> pieces(const std::string& kind, int count) {
@@ -737,9 +828,10 @@ inline std::vector<std::string> pieces(const std::string& kind, int count) {
 }
 
 // Piece by piece in the order in which the scene looks under the finger: the first piece of each kind,
-// then the second, and so on, so that a piece never lies under an earlier one still unsorted.
+// then the second, and so on, so that a piece never lies under an earlier one still unsorted. `afterEach`
+// after each.
 inline void sortEveryPiece(Driver& game, const std::vector<std::vector<std::string>>& kinds,
-                           const std::vector<Vec2>& bins) {
+                           const std::vector<Vec2>& bins, const std::function<void()>& afterEach) {
     for (std::size_t index = 0; index < 5; ++index) {
         for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
             if (index >= kinds[kind].size()) continue;
@@ -747,8 +839,14 @@ inline void sortEveryPiece(Driver& game, const std::vector<std::vector<std::stri
             ASSERT_TRUE(piece) << kinds[kind][index] << " is not on the ground";
             game.drag(piece->box.centre(), onScreen(bins[kind] + kFingerBelowMouth), 0.4);
             game.wait(0.5);
+            if (afterEach) afterEach();
+            if (testing::Test::HasFatalFailure()) return;
         }
     }
+}
+inline void sortEveryPiece(Driver& game, const std::vector<std::vector<std::string>>& kinds,
+                           const std::vector<Vec2>& bins) {
+    sortEveryPiece(game, kinds, bins, {});
 }
 
 inline void collectRiverTrash(Driver& game, Tally& tally) {
@@ -837,20 +935,31 @@ inline void playTrash(Driver& game, Tally& tally) {
     using namespace trash;
     const auto board = [&] { afterStep(game, tally); };
     const auto pause = [&](double seconds) { waitThrough(game, tally, seconds); };
+    // After each pile, each sorted piece and the river's last piece, any of which may fill the bar.
+    const std::size_t since = game.events().size();
+    const auto boardIfAny = [&] { boardAfterStep(game, tally, since); };
     arrive(game, tally, "MonsterView_1", 2.7);
-    tapPiles(game);
+    tapPiles(game, boardIfAny);
+    if (testing::Test::HasFatalFailure()) return;
     const auto glass = pieces("Glass", 5);
     const auto paper = pieces("Paper", 5);
     const auto plastic = pieces("Plastic", 4);
     const auto metal = pieces("Metal", 5);
     arrive(game, tally, "Dustbin_1", 3.2);
-    sortEveryPiece(game, {glass, paper}, {{779, 509}, {462, 509}});
+    sortEveryPiece(game, {glass, paper}, {{779, 509}, {462, 509}}, boardIfAny);
+    if (testing::Test::HasFatalFailure()) return;
     arrive(game, tally, "Dustbin_2", 3.8);
-    sortEveryPiece(game, {plastic, metal}, {{462, 509}, {779, 509}});
+    sortEveryPiece(game, {plastic, metal}, {{462, 509}, {779, 509}}, boardIfAny);
+    if (testing::Test::HasFatalFailure()) return;
     arrive(game, tally, "Dustbin_3", 3.2);
-    sortEveryPiece(game, {glass, paper, plastic, metal}, {{286, 473}, {494, 473}, {700, 473}, {906, 473}});
+    sortEveryPiece(game, {glass, paper, plastic, metal}, {{286, 473}, {494, 473}, {700, 473}, {906, 473}},
+                   boardIfAny);
+    if (testing::Test::HasFatalFailure()) return;
     arrive(game, tally, "DustMonster_RiverRiver", 0.5);
     collectRiverTrash(game, tally);
+    if (testing::Test::HasFatalFailure()) return;
+    boardIfAny();
+    if (testing::Test::HasFatalFailure()) return;
     arrive(game, tally, "Dust_Monster_BuildingView", 5.1);
     washTheCity(game);
     board();
