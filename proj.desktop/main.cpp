@@ -7,6 +7,7 @@
 
 #include "Classes/app/GameApp.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Memory.h"
 #include "engine/scene/Director.h"
 #include "proj.desktop/DesktopHost.h"
 #include "proj.desktop/Runner.h"
@@ -45,6 +46,7 @@ private:
 
 int main(int argc, char** argv) {
     LaunchTimes launchTimes;
+    engine::returnLargeBlocksWhenFreed();
     CLI::App cli("Quillora: bath, cooking, dressing up, sorting the trash and putting out fires.",
                  "quillora");
     desktop::RunnerOptions options;

@@ -98,6 +98,15 @@ public:
         return values.size() > 12 ? std::stol(values[11]) + std::stol(values[12]) : 0;
     }
 
+    // Its peak resident memory so far, in MiB.
+    double peakMiB() const {
+        std::ifstream status(fmt::format("/proc/{}/status", pid_));
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+        }
+        return 0;
+    }
+
     // Ticks a second over the measured span.
     double ticksPerSecond() const {
         const long before = ticks();
@@ -147,6 +156,7 @@ void measureProcessor(Game& game) {
     fmt::print(
         "desktop processor over {} s, in ticks of 1/{} s a second: shown on the title={:.1f} hidden={:.1f}\n",
         kMeasured.count(), sysconf(_SC_CLK_TCK), shown, hidden);
+    fmt::print("desktop game's peak memory by then: MiB={:.1f}\n", game.peakMiB());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "Classes/app/Globals.h"
 #include "Classes/dressup/Wardrobe.h"
 #include "Classes/kit/Routes.h"
+#include "engine/platform/Memory.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
@@ -385,6 +386,8 @@ void addGame(CLI::App& program) {
     command->add_flag("--draws", options->draws,
                       "Also list, for each scene, the pictures that blended the most in its busiest frame");
     command->callback([options] {
+        // As the game itself does at its start.
+        engine::returnLargeBlocksWhenFreed();
         if (options->launches > 0) measureDesktopGame(options->launches);
         if (options->rounds == 0) return;
         GameBench bench(options->rounds);
