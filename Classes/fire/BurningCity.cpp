@@ -1,7 +1,6 @@
 // Fire, sub-scene 1: the monster stomps through a burning city and away; Tavinka flies in with her stick,
 // and the child puts out five fires with its rain, then rubs the soot off the city with the water power.
 #include <array>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "Classes/fire/CityStep.h"
 #include "Classes/kit/ParticleSetup.h"
 #include "Classes/kit/RubAwayCover.h"
+#include "Classes/kit/SceneHelpers.h"
 #include "Classes/kit/Sound.h"
 #include "engine/action/Actions.h"
 #include "engine/audio/Audio.h"
@@ -60,10 +60,6 @@ constexpr Vec2 kRainHome{742, 454};
 constexpr Vec2 kPowerHome{850, 488};
 constexpr Vec2 kPowerSprayHome{846, 479};
 constexpr Vec2 kOffRight{1512, 384};
-// The move that carries a released tool home. Two moves on one node add up, so a return still on its way
-// is stopped before the tool is taken or sent home again.
-constexpr int kHomeTag = 1;
-constexpr float kHomeSeconds = 0.3f;
 // From the finger holding the stick: its tip's rain, and the two probes that hang in it.
 constexpr Vec2 kRainFromFinger{-110, -130};
 constexpr Vec2 kProbeFromFinger{-110, -150};
@@ -145,13 +141,15 @@ public:
 
     bool began() override {
         if (scene.touches(stick_)) {
-            stopGoingHome({stick_, rain_});
+            stopGoingHome(stick_);
+            stopGoingHome(rain_);
             scene.pickUp(stick_);
             scene.Selected_Index = kStick;
             return true;
         }
         if (scene.touches(power_)) {
-            stopGoingHome({power_, powerSpray_});
+            stopGoingHome(power_);
+            stopGoingHome(powerSpray_);
             scene.pickUp(power_, 1.1f * UniformScale, UniformScale);
             scene.Selected_Index = kWaterPower;
             return true;
@@ -166,28 +164,20 @@ public:
 
     void ended() override {
         if (scene.Selected_Index == kStick) {
-            sendHome(stick_, kStickHome);
-            sendHome(rain_, kRainHome);
+            sendHome(stick_, at(kStickHome));
+            sendHome(rain_, at(kRainHome));
         }
         if (scene.Selected_Index == kWaterPower) {
             engine::audio().stopEffect(windSound_);
             scene.isSfxPlaying = false;
-            sendHome(power_, kPowerHome);
-            sendHome(powerSpray_, kPowerSprayHome);
+            sendHome(power_, at(kPowerHome));
+            sendHome(powerSpray_, at(kPowerSprayHome));
             bubbles_->setPosition(Scene::kParked);
             soot_.parkBrush();
         }
     }
 
 private:
-    static void stopGoingHome(std::initializer_list<engine::Node*> nodes) {
-        for (engine::Node* node : nodes) node->stopActionByTag(kHomeTag);
-    }
-    void sendHome(engine::Node* node, Vec2 home) {
-        node->stopActionByTag(kHomeTag);
-        node->runAction(engine::moveTo(kHomeSeconds, at(home)), kHomeTag);
-    }
-
     void addFires() {
         const std::vector<std::string> frames = framesOf("FireMonster_Fire_", kFireFrames);
         for (std::size_t k = 0; k < fires_.size(); ++k) {

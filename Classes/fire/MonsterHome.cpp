@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Classes/fire/CityStep.h"
+#include "Classes/kit/SceneHelpers.h"
 #include "Classes/kit/Sound.h"
 #include "engine/action/Actions.h"
 #include "engine/particles/ParticleSystem.h"
@@ -51,6 +52,8 @@ public:
 
     bool began() override {
         if (!scene.touches(stick_)) return false;
+        stopGoingHome(stick_);
+        stopGoingHome(stream_);
         scene.pickUp(stick_);
         scene.Selected_Index = 1;
         return true;
@@ -72,8 +75,8 @@ public:
 
     void ended() override {
         if (scene.Selected_Index != 1) return;
-        stick_->runAction(engine::moveTo(0.3f, at(kStickHome)));
-        stream_->runAction(engine::moveTo(0.3f, at(kStreamHome)));
+        sendHome(stick_, at(kStickHome));
+        sendHome(stream_, at(kStreamHome));
     }
 
 private:

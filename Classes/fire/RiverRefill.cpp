@@ -1,6 +1,7 @@
 // Fire, sub-scene 5: Tavinka flies back to the dry river, and while the child holds her stick its rain fills
 // the river; six seconds of holding in all bring it to three quarters, and the fish can go home.
 #include "Classes/fire/CityStep.h"
+#include "Classes/kit/SceneHelpers.h"
 #include "Classes/kit/Sound.h"
 #include "engine/action/Actions.h"
 #include "engine/audio/Audio.h"
@@ -22,10 +23,6 @@ constexpr Vec2 kRainHome{838, 324};
 constexpr Vec2 kRainFromFinger{-80, 100};
 constexpr float kRiverFull = 75;
 constexpr float kFillSeconds = 6;
-// The move that carries the released stick and its rain home. Two moves on one node add up, so a return
-// still on its way is stopped before the stick is taken or sent home again.
-constexpr int kHomeTag = 1;
-constexpr float kHomeSeconds = 0.3f;
 
 class RiverRefill : public CityStep {
 public:
@@ -54,8 +51,8 @@ public:
 
     bool began() override {
         if (!scene.touches(stick_)) return false;
-        stick_->stopActionByTag(kHomeTag);
-        rain_->stopActionByTag(kHomeTag);
+        stopGoingHome(stick_);
+        stopGoingHome(rain_);
         scene.pickUp(stick_);
         scene.Selected_Index = 1;
         if (!filling_) {
@@ -79,18 +76,13 @@ public:
 
     void ended() override {
         if (scene.Selected_Index != 1) return;
-        sendHome(rain_, kRainHome);
-        sendHome(stick_, kStickRest);
+        sendHome(rain_, at(kRainHome));
+        sendHome(stick_, at(kStickRest));
         river_->pauseActions();
         engine::audio().pauseEffect(waterSound_);
     }
 
 private:
-    static void sendHome(engine::Node* node, Vec2 home) {
-        node->stopActionByTag(kHomeTag);
-        node->runAction(engine::moveTo(kHomeSeconds, at(home)), kHomeTag);
-    }
-
     engine::ProgressTimer* river_ = nullptr;
     engine::Sprite* stick_ = nullptr;
     engine::ParticleSystem* rain_ = nullptr;

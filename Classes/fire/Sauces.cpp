@@ -7,6 +7,7 @@
 #include "Classes/kit/KxActions.h"
 #include "Classes/kit/ParticleSetup.h"
 #include "Classes/kit/RubAwayCover.h"
+#include "Classes/kit/SceneHelpers.h"
 #include "Classes/kit/Sound.h"
 #include "engine/action/Actions.h"
 #include "engine/particles/ParticleSystem.h"
@@ -125,7 +126,7 @@ public:
         if (scene.Selected_Index != 1) return;
         bottle_->runAction(bottlePulse());
         bottle_->setRotation(0);
-        bottle_->runAction(engine::moveTo(0.3f, at(kBottleRest)));
+        sendHome(bottle_, at(kBottleRest));
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "Classes/fire/HotDogStep.h"
 #include "Classes/kit/HintAnimation.h"
 #include "Classes/kit/ParticleSetup.h"
+#include "Classes/kit/SceneHelpers.h"
 #include "Classes/kit/Sound.h"
 #include "engine/action/Actions.h"
 #include "engine/audio/Audio.h"
@@ -32,10 +33,6 @@ constexpr int kBunZ = 2;
 constexpr int kHeldZ = 10;
 constexpr float kPerSausage = 2;
 constexpr float kNextAfterLast = 2;
-// The move that carries a released sausage back to the stove. Two moves on one node add up, so a return
-// still on its way is stopped before the sausage is taken or sent back again.
-constexpr int kHomeTag = 1;
-constexpr float kHomeSeconds = 0.3f;
 
 class Sausages : public HotDogStep {
 public:
@@ -72,7 +69,7 @@ public:
             scene.Tap_Sound();
             dragging_ = true;
             scene.Selected_Index = which;
-            sausage->stopActionByTag(kHomeTag);
+            stopGoingHome(sausage);
             sausage->setLocalZOrder(kHeldZ);
             const Vec2 rest = kSausageScales[static_cast<std::size_t>(which - 1)];
             sausage->runAction(engine::sequence(engine::scaleTo(0.1f, 1.1f * POSX, 1.1f * POSY),
@@ -102,10 +99,7 @@ public:
         engine::Sprite* sausage = sausageOf(scene.Selected_Index);
         sausage->setLocalZOrder(kBunZ);
         dragging_ = false;
-        sausage->stopActionByTag(kHomeTag);
-        sausage->runAction(
-            engine::moveTo(kHomeSeconds, at(kOnTheStove[static_cast<std::size_t>(scene.Selected_Index - 1)])),
-            kHomeTag);
+        sendHome(sausage, at(kOnTheStove[static_cast<std::size_t>(scene.Selected_Index - 1)]));
     }
 
 private:

@@ -122,6 +122,15 @@ engine::ParticleSystem* AddParticle(engine::Node* parent, const std::string& pli
     return particles;
 }
 
+void sendHome(engine::Node* node, engine::Vec2 home, float seconds) {
+    node->stopActionByTag(kGoingHomeTag);
+    node->runAction(engine::moveTo(seconds, home), kGoingHomeTag);
+}
+
+void stopGoingHome(engine::Node* node) {
+    node->stopActionByTag(kGoingHomeTag);
+}
+
 void AddShapeFile(const std::string& plistFile) {
     ShapeCache::shared().addShapesWithFile(plistFile);
 }

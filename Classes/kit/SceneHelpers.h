@@ -55,6 +55,14 @@ void PutSound();
 constexpr int kPulseTag = 5556;
 void ScaleInOutEffect(engine::Node* node, float delay);
 
+// A released tool's trip home, in `seconds`. Two moves on one node add up, so a trip still on its way would
+// carry the tool past home: sendHome stops it before the new trip starts, and a scene calls stopGoingHome
+// when the child takes the tool again. `home` is in window units.
+constexpr int kGoingHomeTag = 5557;
+constexpr float kGoingHomeSeconds = 0.3f;
+void sendHome(engine::Node* node, engine::Vec2 home, float seconds = kGoingHomeSeconds);
+void stopGoingHome(engine::Node* node);
+
 engine::ParticleSystem* AddParticle(engine::Node* parent, const std::string& plistFile, engine::Vec2 position,
                                     bool stopNow, bool autoRemove, int z);
 

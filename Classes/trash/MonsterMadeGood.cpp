@@ -10,6 +10,7 @@
 #include "Classes/kit/Layout.h"
 #include "Classes/kit/ParticleSetup.h"
 #include "Classes/kit/RubAwayCover.h"
+#include "Classes/kit/SceneHelpers.h"
 #include "Classes/kit/Sound.h"
 #include "Classes/trash/HubPhase.h"
 #include "Classes/trash/MonsterFlowers.h"
@@ -175,6 +176,7 @@ public:
         if (cloudReady_ && hub.touches(cloud_)) {
             eyeRest_ = boneAt("eyebal");
             eye2Rest_ = boneAt("eyebal2");
+            stopGoingHome(rain_);
             pickUp(cloud_, kCloudLow);
             held_ = kCloud;
             took = true;
@@ -200,13 +202,13 @@ public:
 
     void ended() override {
         if (held_ == kCloud && !rainHit_) {
-            cloud_->runAction(engine::moveTo(kHomeSeconds, at(kCloudHome)));
-            rain_->runAction(engine::moveTo(kHomeSeconds, at(kRainHome)));
+            sendHome(cloud_, at(kCloudHome), kHomeSeconds);
+            sendHome(rain_, at(kRainHome), kHomeSeconds);
         }
         if (held_ == kSeedBox && !rainHit_) {
             engine::audio().stopEffect(effect_);
             seedFall_->setPosition(Dust_MonsterView::kParked);
-            box_->runAction(engine::moveTo(kHomeSeconds, at(kBoxHome)));
+            sendHome(box_, at(kBoxHome), kHomeSeconds);
         }
         held_ = kNone;
     }

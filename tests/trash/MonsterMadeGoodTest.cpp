@@ -93,5 +93,40 @@ TEST_F(MonsterMadeGood, NeitherAToolOnItsWayOutNorTheSeedBoxBeforeTheCopyCanBeTa
     EXPECT_TRUE(game.events("missing").empty()) << game.events("missing").front().dump();
 }
 
+// The cloud let go, taken again at once on its way home and let go once more still rains from its home: the
+// rain's two trips home used to add up and leave it hanging far from the cloud.
+TEST_F(MonsterMadeGood, TheCloudTakenAgainOnItsWayHomeKeepsItsRainBelowIt) {
+    intoTheLevel(game);
+    arrive(game, "Dust_MonsterView", 7.6);
+    ASSERT_TRUE(game.waitForNode("DustMonster_cloud.png", 12));
+    game.wait(3);  // it has glided in
+    const auto cloud = game.find("DustMonster_cloud.png");
+    ASSERT_TRUE(cloud);
+    const auto rainAtHome = game.find("Rain_cloud.plist");
+    ASSERT_TRUE(rainAtHome);
+    const Vec2 home = cloud->box.centre();
+    const Vec2 away = onScreen({980, 720});  // the rain reaches no part of the monster from here
+    game.down(home);
+    for (int step = 1; step <= 20; ++step)
+        game.move(home + (away - home) * (static_cast<float>(step) / 20.0f));
+    game.up(away);
+    const auto leaving = game.find("DustMonster_cloud.png");
+    ASSERT_TRUE(leaving);
+    game.down(leaving->box.centre());
+    game.up(leaving->box.centre());
+    game.wait(1);
+
+    const auto back = game.find("DustMonster_cloud.png");
+    const auto rain = game.find("Rain_cloud.plist");
+    ASSERT_TRUE(back && rain);
+    EXPECT_LT(distance(back->box.centre(), home), 5);
+    EXPECT_LT(distance(rain->box.centre(), rainAtHome->box.centre()), 5)
+        << "the rain hangs at " << rain->box.centre().x << ", " << rain->box.centre().y;
+    // The cloud still rains on the monster, and the step counts.
+    rainOnTheMonster(game);
+    game.wait(kToolBackAfterHit + 0.2);
+    EXPECT_EQ(progressGained(game, 0), 5);
+}
+
 }  // namespace
 }  // namespace game
