@@ -6,6 +6,7 @@
 
 #include "Classes/app/Globals.h"
 #include "Classes/fire/CityStep.h"
+#include "Classes/fire/FireLayout.h"
 #include "Classes/kit/ParticleSetup.h"
 #include "Classes/kit/RubAwayCover.h"
 #include "Classes/kit/SceneHelpers.h"
@@ -23,35 +24,17 @@ namespace {
 using engine::Vec2;
 using Scene = FireMonstar_CityClean;
 
-constexpr int kFires = 5;
-constexpr int kCheckPoints = 19;
+constexpr int kFires = static_cast<int>(fire::kFirePlaces.size());
+constexpr int kCheckPoints = static_cast<int>(fire::kSootPlaces.size());
 constexpr int kToDo = 255;
 constexpr int kDone = 254;
 constexpr int kIdleTrack = 1;
 constexpr int kFireFrames = 45;
 
 constexpr std::array<Vec2, 4> kTrees{{{971, 287}, {725, 254}, {51, 123}, {456, 206}}};
-constexpr std::array<Vec2, kFires> kFirePlaces{{{923, 285}, {829, 143}, {609, 279}, {216, 197}, {367, 136}}};
+constexpr const auto& kFirePlaces = fire::kFirePlaces;
 constexpr std::array<float, kFires> kFireScales{0.5f, 0.5f, 0.3f, 0.3f, 0.5f};
-constexpr std::array<Vec2, kCheckPoints> kCheckPlaces{{{84, 566},
-                                                       {259, 562},
-                                                       {438, 562},
-                                                       {582, 474},
-                                                       {773, 465},
-                                                       {933, 464},
-                                                       {88, 375},
-                                                       {253, 375},
-                                                       {438, 375},
-                                                       {667, 269},
-                                                       {876, 268},
-                                                       {92, 80},
-                                                       {273, 80},
-                                                       {472, 80},
-                                                       {666, 80},
-                                                       {878, 80},
-                                                       {94, 226},
-                                                       {273, 226},
-                                                       {469, 226}}};
+constexpr const auto& kCheckPlaces = fire::kSootPlaces;
 // A fire is reached where the rain falls on the middle of its flame.
 constexpr float kFireHitSide = 20;
 

@@ -4,6 +4,7 @@
 
 #include "Classes/fire/Aquarium.h"
 #include "Classes/fire/CityStep.h"
+#include "Classes/fire/FireLayout.h"
 #include "Classes/kit/KxActions.h"
 #include "Classes/kit/ParticleSetup.h"
 #include "Classes/kit/Sound.h"
@@ -22,21 +23,7 @@ using Scene = FireMonstar_CityClean;
 constexpr Aquarium::Places kBowl{{405, 202}, {514, 306}, {511, 372}, {513, 305}};
 // Two rows of two, so that no fish in the bowl hides another.
 constexpr std::array<Vec2, FishCarry::kFish> kSwimming{{{391, 395}, {456, 280}, {596, 395}, {656, 280}}};
-constexpr std::array<Vec2, 15> kFoodSpots{{{433, 362},
-                                           {390, 341},
-                                           {391, 340},
-                                           {377, 386},
-                                           {391, 433},
-                                           {434, 405},
-                                           {470, 429},
-                                           {480, 387},
-                                           {485, 337},
-                                           {528, 355},
-                                           {519, 398},
-                                           {580, 398},
-                                           {603, 342},
-                                           {621, 405},
-                                           {606, 447}}};
+constexpr const auto& kFoodSpots = fire::kFoodSpots;
 // A spot of food waits unseen at 200 and shows at 199 once the food has fallen there.
 constexpr int kFoodWaiting = 200;
 constexpr int kFoodShown = 199;

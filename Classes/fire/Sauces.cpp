@@ -3,6 +3,7 @@
 // done, and then all of it shows at once. Each sauce adds 5 to the bar.
 #include <array>
 
+#include "Classes/fire/FireLayout.h"
 #include "Classes/fire/HotDogStep.h"
 #include "Classes/kit/KxActions.h"
 #include "Classes/kit/ParticleSetup.h"
@@ -20,19 +21,11 @@ using engine::Vec2;
 using Scene = FireMonster_HotDog;
 
 constexpr int kHotDogs = 3;
-constexpr int kCheckPoints = 9;
+constexpr int kCheckPoints = static_cast<int>(fire::kSaucePlaces.size());
 constexpr std::array<Vec2, kHotDogs> kHotDogPlaces{{{267, 420}, {516, 420}, {767, 420}}};
 constexpr Vec2 kSauceOnTop{0, 10};
 // Three on each hot dog, from right to left.
-constexpr std::array<Vec2, kCheckPoints> kCheckPlaces{{{814, 430},
-                                                       {770, 431},
-                                                       {716, 431},
-                                                       {522, 429},
-                                                       {572, 431},
-                                                       {464, 431},
-                                                       {318, 429},
-                                                       {270, 430},
-                                                       {218, 430}}};
+constexpr const auto& kCheckPlaces = fire::kSaucePlaces;
 // One burst over each hot dog when a sauce is done, each on a layer of its own.
 constexpr std::array<Vec2, kHotDogs> kDoneBursts{{{776, 432}, {521, 433}, {274, 432}}};
 constexpr int kUncovered = 255;
