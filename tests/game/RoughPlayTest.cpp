@@ -404,23 +404,6 @@ protected:
         }
         game.tap(entrance.picture);
     }
-
-    // Home is on the frame's panel, which its gear may have to unfold first.
-    void goHome() {
-        const auto onWindow = [&](const char* file) {
-            const auto node = game.find(file);
-            return node && node->shown && engine::Rect{0, 0, 1024, 768}.contains(node->box.centre());
-        };
-        if (!onWindow("Setting_2.png") && onWindow("Setting_1.png")) {
-            game.tap("Setting_1.png");
-            game.wait(0.8);
-        }
-        if (onWindow("Setting_2.png")) {
-            game.tap("Setting_2.png");
-        } else {
-            game.back();
-        }
-    }
 };
 
 TEST_P(LeavingAnyMoment, BackOrHomeEndsInTheTownWithInputOnAndNoLevelSoundLooping) {
@@ -443,7 +426,7 @@ TEST_P(LeavingAnyMoment, BackOrHomeEndsInTheTownWithInputOnAndNoLevelSoundLoopin
     if (byBack) {
         game.back();
     } else {
-        goHome();
+        play::pressHome(game);
     }
     // Back is ignored by a title card and during an input lock, so it is pressed again until it is heard.
     for (int presses = 0; !game.waitFor("scene", {{"name", "LevelScreen"}}, 2) && presses < 6; ++presses)

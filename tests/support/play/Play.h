@@ -684,8 +684,9 @@ inline void playCooking(Driver& game, Tally& tally) {
     game.tap(next->box.centre());
 }
 
-// Home is on the frame's panel, which its gear may have to unfold first; Back where there is none.
-inline void goHome(Driver& game) {
+// Home is on the frame's panel, which its gear may have to unfold first; Back where there is none. Presses
+// it and runs no further.
+inline void pressHome(Driver& game) {
     const auto onWindow = [&](const char* file) {
         const auto node = game.find(file);
         return node && node->shown && engine::Rect{0, 0, 1024, 768}.contains(node->box.centre());
@@ -699,6 +700,10 @@ inline void goHome(Driver& game) {
     } else {
         game.back();
     }
+}
+// Home, and the town settled.
+inline void goHome(Driver& game) {
+    pressHome(game);
     arrive(game, "LevelScreen", 3.1, 6);
 }
 
