@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include <spng.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,10 +43,45 @@ std::vector<std::uint8_t> channelsOf(const Image& image, PngFormat format) {
     return bytes;
 }
 
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
+    const auto byte = [&](std::size_t offset) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + offset]));
+    };
+    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+}
+
 }  // namespace
 
-std::optional<Image> decodePng(std::string_view bytes) {
-    const Codec codec = makeCodec(0);
+std::optional<Size> checkPng(std::string_view bytes) {
+    constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+    if (!bytes.starts_with(kSignature)) return std::nullopt;
+    std::optional<Size> size;
+    for (std::size_t at = kSignature.size(); bytes.size() - at >= 12;) {
+        const std::uint32_t length = bigEndian(bytes, at);
+        if (length > bytes.size() - at - 12) return std::nullopt;
+        const std::string_view typeAndData = bytes.substr(at + 4, 4 + length);
+        const auto* checked = reinterpret_cast<const Bytef*>(typeAndData.data());
+        if (crc32_z(crc32_z(0, nullptr, 0), checked, typeAndData.size()) !=
+            bigEndian(bytes, at + 8 + length)) {
+            return std::nullopt;
+        }
+        const std::string_view type = typeAndData.substr(0, 4);
+        if (!size) {
+            if (type != "IHDR" || length != 13) return std::nullopt;
+            const std::uint32_t width = bigEndian(bytes, at + 8), height = bigEndian(bytes, at + 12);
+            if (width == 0 || height == 0 || width > kLongestSide || height > kLongestSide)
+                return std::nullopt;
+            size = Size{static_cast<float>(width), static_cast<float>(height)};
+        }
+        if (type == "IEND") return size;
+        at += 12 + length;
+    }
+    return std::nullopt;
+}
+
+std::optional<Image> decodePng(std::string_view bytes, Checksums checksums) {
+    const Codec codec = makeCodec(checksums == Checksums::kAlreadyChecked ? SPNG_CTX_IGNORE_ADLER32 : 0);
+    if (checksums == Checksums::kAlreadyChecked) spng_set_crc_action(codec.get(), SPNG_CRC_USE, SPNG_CRC_USE);
     spng_ihdr header{};
     spng_set_image_limits(codec.get(), kLongestSide, kLongestSide);
     if (spng_set_png_buffer(codec.get(), bytes.data(), bytes.size()) || spng_get_ihdr(codec.get(), &header)) {

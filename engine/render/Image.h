@@ -30,8 +30,14 @@ constexpr Color premultiplied(Color color) {
 
 enum class PngFormat { kRgb, kRgba };
 
+// The picture's size, when the bytes hold a whole PNG with every chunk intact; nothing otherwise.
+std::optional<Size> checkPng(std::string_view bytes);
+
+// Bytes that `checkPng` passed need not have their checksums checked again as they are decoded.
+enum class Checksums { kToCheck, kAlreadyChecked };
+
 // Nothing when the bytes are no sound PNG.
-std::optional<Image> decodePng(std::string_view bytes);
+std::optional<Image> decodePng(std::string_view bytes, Checksums checksums = Checksums::kToCheck);
 // Empty when the image is.
 std::string encodePng(const Image& image, PngFormat format);
 // Replaces the file whole or not at all. A failure is logged.

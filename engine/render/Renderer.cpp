@@ -136,6 +136,7 @@ void Renderer::fillRect(const Transform& transform, Rect box, Color color) {
 }
 
 void Renderer::addToBatch(const Texture& texture, Blend blend, std::size_t count, Rect bounds, float area) {
+    texture.settle();
     if (batches_.empty() || batches_.back().texture != &texture || batches_.back().blend != blend) {
         batches_.push_back({&texture, blend, 0});
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/core/Log.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -38,12 +39,43 @@ void setWrap(GLint mode) {
 
 }  // namespace
 
+DecodedPicture DecodedPicture::of(std::optional<Image> image) {
+    if (!image) return {};
+    const Rect ink = inkOf(*image);
+    const bool opaque = std::ranges::all_of(image->pixels, [](Color pixel) { return pixel.a == 255; });
+    return {std::move(image), ink, opaque};
+}
+
 Texture::Texture(const Image& image, std::string file)
-    : file_(std::move(file)),
-      size_{static_cast<float>(image.width), static_cast<float>(image.height)},
-      ink_(inkOf(image)),
-      opaque_(std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; })) {
+    : file_(std::move(file)), size_{static_cast<float>(image.width), static_cast<float>(image.height)} {
+    ink_ = inkOf(image);
+    opaque_ = std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; });
     create(image.pixels.data());
+}
+
+Texture::Texture(Size size, std::string file, std::future<DecodedPicture> decoding)
+    : file_(std::move(file)), size_(size), decoding_(std::move(decoding)) {}
+
+void Texture::settle() const {
+    if (decoding_.valid()) take(decoding_.get());
+}
+
+bool Texture::settleIfDecoded() const {
+    if (!decoding_.valid()) return true;
+    if (decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    settle();
+    return true;
+}
+
+void Texture::take(const DecodedPicture& picture) const {
+    if (!picture.image || picture.image->width != size_.width || picture.image->height != size_.height) {
+        reportMissing(file_, "not a readable PNG picture");
+        create(nullptr);
+        return;
+    }
+    ink_ = picture.ink;
+    opaque_ = picture.opaque;
+    create(picture.image->pixels.data());
 }
 
 Texture::Texture(int width, int height) : size_{static_cast<float>(width), static_cast<float>(height)} {
@@ -60,20 +92,26 @@ Texture::Texture(int width, int height) : size_{static_cast<float>(width), stati
 
 Texture::~Texture() {
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-    glDeleteTextures(1, &name_);
+    if (name_) {
+        glDeleteTextures(1, &name_);
+        bytesOnCard_ -= bytes();
+    }
 }
 
-void Texture::create(const void* pixels) {
+void Texture::create(const void* pixels) const {
     glGenTextures(1, &name_);
+    bytesOnCard_ += bytes();
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    setWrap(GL_CLAMP_TO_EDGE);
+    setWrap(repeating_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(size_.width),
                  static_cast<GLsizei>(size_.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 void Texture::setRepeating() {
+    repeating_ = true;
+    if (decoding_.valid()) return;
     glBindTexture(GL_TEXTURE_2D, name_);
     setWrap(GL_REPEAT);
 }

@@ -1,18 +1,32 @@
 // A picture on the graphics card. One texel is one design unit.
 #pragma once
 
+#include <future>
+#include <optional>
 #include <string>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 
-struct Image;
+// A decoded picture, with what the renderer needs to know of its texels. Made off the main thread.
+struct DecodedPicture {
+    std::optional<Image> image;
+    Rect ink;
+    bool opaque = false;
+
+    // Nothing in it, when decoding failed.
+    static DecodedPicture of(std::optional<Image> image);
+};
 
 class Texture : public RefCounted {
 public:
     explicit Texture(const Image& image, std::string file = {});
+    // A picture still being decoded: its size is known at once, and its texels are put on the graphics card
+    // when it is first drawn, or as soon as `settleIfDecoded` finds them done.
+    Texture(Size size, std::string file, std::future<DecodedPicture> decoding);
     // Transparent, to be drawn into.
     Texture(int width, int height);
     ~Texture() override;
@@ -20,22 +34,45 @@ public:
     // The name that it was loaded by; empty for a picture made at run time.
     const std::string& file() const { return file_; }
     Size size() const { return size_; }
-    bool isOpaque() const { return opaque_; }
+    bool isOpaque() const {
+        settle();
+        return opaque_;
+    }
     // The part that is not wholly transparent, in texels from the top left. Only this much need be drawn.
-    Rect ink() const { return ink_; }
+    Rect ink() const {
+        settle();
+        return ink_;
+    }
     // Coordinates outside 0..1 then show the picture again. ES 2.0 allows it for power-of-two sides only.
     void setRepeating();
+
+    // What the textures alive take on the graphics card, in bytes; software GL holds it in memory.
+    static std::size_t bytesOnCard() { return bytesOnCard_; }
+
+    // Waits for the decoding, if any, and puts the texels on the card. A picture that turns out damaged is
+    // reported and shows nothing.
+    void settle() const;
+    bool isDecoding() const { return decoding_.valid(); }
+    // Settles when the decoding is done; true once there is nothing left to wait for.
+    bool settleIfDecoded() const;
 
 private:
     friend class Renderer;
 
-    void create(const void* pixels);
+    void create(const void* pixels) const;
+    void take(const DecodedPicture& picture) const;
+
+    static inline std::size_t bytesOnCard_ = 0;
+
+    std::size_t bytes() const { return static_cast<std::size_t>(size_.width * size_.height) * 4; }
 
     std::string file_;
     Size size_;
-    Rect ink_;
-    bool opaque_ = false;
-    unsigned name_ = 0;
+    mutable std::future<DecodedPicture> decoding_;
+    mutable Rect ink_;
+    mutable bool opaque_ = false;
+    mutable bool repeating_ = false;
+    mutable unsigned name_ = 0;
     unsigned framebuffer_ = 0;
 };
 

@@ -1,6 +1,9 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/platform/Workers.h"
 #include "engine/render/Image.h"
 #include "engine/storage/Files.h"
 
@@ -12,19 +15,73 @@ TextureCache& textures() {
 }
 
 Texture* TextureCache::get(const std::string& file) {
-    if (const auto found = textures_.find(file); found != textures_.end()) return found->second;
-    const auto bytes = files().read(file);
+    if (const auto found = textures_.find(file); found != textures_.end()) {
+        found->second.asked = ++asked_;
+        return found->second.texture;
+    }
+    settleDecoded();
+    auto bytes = files().read(file);
     if (!bytes) return nullptr;
-    const auto image = decodePng(*bytes);
-    if (!image) {
+    const auto size = checkPng(*bytes);
+    if (!size) {
         reportMissing(file, "not a readable PNG picture");
         return nullptr;
     }
-    return textures_[file] = new Texture(*image, file);
+    auto decoding = resultInBackground([bytes = std::move(*bytes)] {
+        return DecodedPicture::of(decodePng(bytes, Checksums::kAlreadyChecked));
+    });
+    Texture* texture = new Texture(*size, file, std::move(decoding));
+    textures_[file] = {texture, ++asked_};
+    decoding_.emplace_back(texture);
+    return texture;
+}
+
+void TextureCache::settleDecoded(std::chrono::microseconds budget) {
+    const auto start = std::chrono::steady_clock::now();
+    std::erase_if(decoding_, [&](const Ref<Texture>& texture) {
+        if (texture->referenceCount() == 1) return true;
+        return std::chrono::steady_clock::now() - start < budget && texture->settleIfDecoded();
+    });
+}
+
+bool TextureCache::isUnused(const Texture& texture) const {
+    // The list of pictures being decoded holds them too.
+    const bool listed =
+        texture.isDecoding() && std::ranges::any_of(decoding_, [&](const Ref<Texture>& pending) {
+            return pending.get() == &texture;
+        });
+    return texture.referenceCount() == (listed ? 2 : 1);
+}
+
+void TextureCache::forget(const std::string& file) {
+    if (const auto found = textures_.find(file); found != textures_.end()) {
+        std::erase_if(decoding_, [&](const Ref<Texture>& pending) {
+            return pending.get() == found->second.texture.get();
+        });
+        textures_.erase(found);
+    }
 }
 
 void TextureCache::removeUnused() {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+    std::vector<std::string> unused;
+    for (const auto& [file, entry] : textures_) {
+        if (isUnused(*entry.texture)) unused.push_back(file);
+    }
+    for (const std::string& file : unused) forget(file);
+}
+
+void TextureCache::trimUnused(std::size_t bytes) {
+    std::vector<std::pair<std::uint64_t, std::string>> unused;
+    for (const auto& [file, entry] : textures_) {
+        if (isUnused(*entry.texture)) unused.emplace_back(entry.asked, file);
+    }
+    std::ranges::sort(unused, std::greater{});
+    std::size_t kept = 0;
+    for (const auto& [asked, file] : unused) {
+        const Size size = textures_[file].texture->size();
+        kept += static_cast<std::size_t>(size.width * size.height) * 4;
+        if (kept > bytes) forget(file);
+    }
 }
 
 }  // namespace engine

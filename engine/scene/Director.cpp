@@ -10,6 +10,13 @@
 namespace engine {
 namespace {
 
+// The pictures that the cache keeps once no node shows them, for a scene that comes again. Software GL
+// holds every texture in the process's memory.
+constexpr std::size_t kUnusedPictureBytes = 32 << 20;
+
+}  // namespace
+namespace {
+
 constexpr Color kBlack{0, 0, 0, 255};
 
 Transition* asTransition(Scene* scene) {
@@ -81,6 +88,8 @@ void Director::releaseKey(Key key) {
 }
 
 void Director::step(double seconds) {
+    // A few milliseconds a frame, so that pictures decoded while a curtain hides their scene arrive smoothly.
+    textures().settleDecoded(std::chrono::milliseconds(3));
     if (!paused_) {
         clock_.advance(seconds);
         dispatcher_.deliverLateEnds(sceneForInput());
@@ -88,6 +97,7 @@ void Director::step(double seconds) {
     }
     changeScene();
     drainReleasePool();
+    if (std::exchange(sceneReleased_, false)) textures().trimUnused(kUnusedPictureBytes);
 }
 
 void Director::advance(double seconds) {
@@ -126,6 +136,7 @@ void Director::changeScene() {
     } else if (previous) {
         addToReleasePool(previous);
         previous->setStage(Node::Stage::kOff);
+        sceneReleased_ = true;
     }
     if (!next) return;
 

@@ -84,6 +84,7 @@ private:
     std::unique_ptr<SceneChangeHook> hook_;
     std::function<void(Scene&)> observer_;
     bool paused_ = false;
+    bool sceneReleased_ = false;
     bool pushPending_ = false;
 };
 

@@ -2,6 +2,8 @@
 // the nodes that draw in their own ways.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/action/Actions.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -122,29 +124,37 @@ TEST_F(RenderTest, CustomTrianglesDrawInTheirPlaceInTheOrder) {
     EXPECT_EQ(at(image, 30, 30), kClear) << "beyond the wedge's long side";
 }
 
-TEST_F(RenderTest, ARepeatingPictureTilesATexturedPolygon) {
-    // Red on the left half, blue on the right.
-    Image stripes(8, 2, kRed);
-    for (const int column : {4, 5, 6, 7}) stripes.pixels[column] = stripes.pixels[8 + column] = kBlue;
-    struct Polygon : Node {
-        void draw(Renderer& renderer, const Transform& transform) override {
-            // A square of 32 units that shows the picture four times across.
-            const auto corner = [](float x, float y) {
-                return Vertex{{x, y}, {x / 8, y / 8}, {255, 255, 255, 255}};
-            };
-            const Vertex corners[] = {corner(0, 0), corner(32, 0),  corner(32, 32),
-                                      corner(0, 0), corner(32, 32), corner(0, 32)};
-            renderer.drawTriangles(*picture, transform, corners);
-        }
-        Ref<Texture> picture;
-    };
-    auto* polygon = root->addChild(make<Polygon>());
-    polygon->picture = make<Texture>(stripes);
-    polygon->picture->setRepeating();
+// Red on the left half, blue on the right.
+Image stripes() {
+    Image image(8, 2, kRed);
+    for (const int column : {4, 5, 6, 7}) image.pixels[column] = image.pixels[8 + column] = kBlue;
+    return image;
+}
 
-    const Image image = canvas.paint(*root);
+// A square of 32 units that shows its picture, made repeating, four times across.
+struct TiledSquare : Node {
+    void draw(Renderer& renderer, const Transform& transform) override {
+        const auto corner = [](float x, float y) {
+            return Vertex{{x, y}, {x / 8, y / 8}, {255, 255, 255, 255}};
+        };
+        const Vertex corners[] = {corner(0, 0), corner(32, 0),  corner(32, 32),
+                                  corner(0, 0), corner(32, 32), corner(0, 32)};
+        renderer.drawTriangles(*picture, transform, corners);
+    }
+    Ref<Texture> picture;
+};
+
+void expectTiles(const Image& image) {
     for (const int x : {1, 9, 17, 25}) EXPECT_EQ(at(image, x, 20), kRed) << x;
     for (const int x : {6, 14, 22, 30}) EXPECT_EQ(at(image, x, 20), kBlue) << x;
+}
+
+TEST_F(RenderTest, ARepeatingPictureTilesATexturedPolygon) {
+    const Image stripes = ::engine::stripes();
+    auto* square = root->addChild(make<TiledSquare>());
+    square->picture = make<Texture>(stripes);
+    square->picture->setRepeating();
+    expectTiles(canvas.paint(*root));
 }
 
 TEST_F(RenderTest, NeighboursThatShareATextureGoOutInOneCall) {
@@ -311,6 +321,9 @@ struct PictureTest : GlTest {
         }
         const std::string png = encodePng(Image(8, 8, kRed), PngFormat::kRgba);
         files().write("cut.png", png.substr(0, png.size() / 2));
+        std::string flipped = png;
+        flipped[flipped.size() / 2] ^= 0x10;
+        files().write("flipped.png", flipped);
         files().write("text.png", "not a picture");
     }
 
@@ -328,7 +341,7 @@ int linesNaming(const std::string& file, const auto& action) {
 }
 
 TEST_F(PictureTest, AMissingOrDamagedPictureIsLoggedOnceByNameAndShowsNothing) {
-    for (const char* file : {"absent.png", "cut.png", "text.png"}) {
+    for (const char* file : {"absent.png", "cut.png", "flipped.png", "text.png"}) {
         Sprite* sprite = nullptr;
         EXPECT_EQ(linesNaming(file, [&] { sprite = Sprite::create(file); }), 1) << file;
         EXPECT_EQ(sprite->getContentSize(), Size{});
@@ -354,6 +367,31 @@ TEST_F(PictureTest, TheCacheLoadsEachPictureOnceAndDropsWhatNoNodeShows) {
     textures().removeAll();
     EXPECT_EQ(sprite->file(), "red.png") << "the sprite keeps its own";
     EXPECT_NE(textures().get("red.png"), red);
+}
+
+TEST_F(PictureTest, AsAScenePassesTheCacheKeepsOnlyTheUnusedPicturesAskedForLast) {
+    savePng(Image(16, 16, kRed), files().writablePath("big.png"), PngFormat::kRgba);
+    Ref<Sprite> shown(Sprite::create("big.png"));
+    for (const char* file : {"green.png", "blue.png", "red.png"}) textures().get(file);
+    // Room for two pictures of 8 x 4 that no node shows: green, asked for longest ago, goes.
+    textures().trimUnused(2 * 8 * 4 * 4);
+    // What the cache still holds it hands out without the file.
+    for (const char* file : {"big.png", "green.png", "blue.png", "red.png"}) {
+        std::filesystem::remove(files().writablePath(file));
+    }
+    EXPECT_EQ(textures().get("big.png"), shown->getTexture()) << "a sprite shows it";
+    EXPECT_NE(textures().get("red.png"), nullptr);
+    EXPECT_NE(textures().get("blue.png"), nullptr);
+    EXPECT_EQ(textures().get("green.png"), nullptr);
+}
+
+TEST_F(PictureTest, APictureMadeRepeatingBeforeItIsDecodedRepeats) {
+    savePng(stripes(), files().writablePath("stripes.png"), PngFormat::kRgba);
+    Ref<Node> root(new Node);
+    auto* square = root->addChild(make<TiledSquare>());
+    square->picture = textures().get("stripes.png");
+    square->picture->setRepeating();
+    expectTiles(Canvas().paint(*root));
 }
 
 TEST_F(PictureTest, AFrameAnimationShowsThePicturesInTurnAndLeavesTheLast) {

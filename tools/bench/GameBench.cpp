@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +24,7 @@
 #include "Classes/kit/Routes.h"
 #include "engine/platform/Memory.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
 #include "tests/dressup/DressupFixture.h"
@@ -89,6 +91,9 @@ struct Row {
     std::vector<double> builds;
     std::vector<double> blended;
     std::vector<double> opaque;
+    // The most memory resident at the end of any of its frames, and the most that textures took, in MiB.
+    double residentMiB = 0;
+    double texturesMiB = 0;
     // The draw calls of its frame that blended the most.
     std::vector<engine::Renderer::Call> busiest;
     double busiestBlended = -1;
@@ -124,6 +129,14 @@ Memory memoryNow() {
     memory.heapKiB = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
     memory.heldKiB = static_cast<long>(heap.fordblks / 1024);
     return memory;
+}
+
+// The process's resident memory, read the cheap way.
+double residentMiBNow() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 class GameBench {
@@ -178,9 +191,9 @@ public:
     }
 
     void print() const {
-        fmt::print("{:<28} {:>6} {:>8} {:>8} {:>9} {:>9} {:>6} {:>9} {:>9} {:>7} {:>7}\n", "scene", "frames",
-                   "median", "p99", "work_med", "work_p99", "builds", "build_med", "build_max", "blended",
-                   "opaque");
+        fmt::print("{:<28} {:>6} {:>8} {:>8} {:>9} {:>9} {:>6} {:>9} {:>9} {:>7} {:>7} {:>8} {:>8}\n",
+                   "scene", "frames", "median", "p99", "work_med", "work_p99", "builds", "build_med",
+                   "build_max", "blended", "opaque", "resident", "textures");
         Row all{.name = "(all)"};
         for (const Row& row : rows_) {
             printRow(row);
@@ -189,13 +202,17 @@ public:
             all.builds.insert(all.builds.end(), row.builds.begin(), row.builds.end());
             all.blended.insert(all.blended.end(), row.blended.begin(), row.blended.end());
             all.opaque.insert(all.opaque.end(), row.opaque.begin(), row.opaque.end());
+            all.residentMiB = std::max(all.residentMiB, row.residentMiB);
+            all.texturesMiB = std::max(all.texturesMiB, row.texturesMiB);
         }
         printRow(all);
         fmt::print(
             "frame times in ms: median and p99 of the whole frame (its GL finished), and of the game's own\n"
             "work before GL; a build runs from the frame before its scene was made to the first frame\n"
             "drawn with it, in ms; blended and opaque: the median of window-fulls drawn with blending and\n"
-            "without; * marks a figure over its target\n");
+            "without; resident: the most memory resident after any of its frames, and textures: the most\n"
+            "that its textures took, in MiB;\n"
+            "* marks a figure over its target\n");
         for (const double photo : photos_) fmt::print("photo ms={:.1f}\n", photo);
         fmt::print(
             "launch in this process: first picture ms={:.1f}, title drawn ms={:.1f} (the splash's time "
@@ -320,6 +337,9 @@ private:
             into.busiest = engine::renderer().calls();
         }
         into.opaque.push_back(engine::renderer().coverage().opaque);
+        into.residentMiB = std::max(into.residentMiB, residentMiBNow());
+        into.texturesMiB = std::max(into.texturesMiB,
+                                    static_cast<double>(engine::Texture::bytesOnCard()) / (1024.0 * 1024.0));
         lastFrameEnd_ = Clock::now();
     }
 
@@ -327,13 +347,14 @@ private:
         const auto marked = [](double value, double target) {
             return fmt::format("{:.2f}{}", value, value >= target ? "*" : "");
         };
-        fmt::print("{:<28} {:>6} {:>8} {:>8} {:>9} {:>9} {:>6} {:>9} {:>9} {:>7.2f} {:>7.2f}\n", row.name,
-                   row.frames.size(), marked(percentile(row.frames, 0.5), 8),
-                   marked(percentile(row.frames, 0.99), 16.7), marked(percentile(row.work, 0.5), 1),
-                   marked(percentile(row.work, 0.99), 1), row.builds.size(),
-                   row.builds.empty() ? "-" : marked(percentile(row.builds, 0.5), 100),
-                   row.builds.empty() ? "-" : marked(percentile(row.builds, 1), 100),
-                   percentile(row.blended, 0.5), percentile(row.opaque, 0.5));
+        fmt::print(
+            "{:<28} {:>6} {:>8} {:>8} {:>9} {:>9} {:>6} {:>9} {:>9} {:>7.2f} {:>7.2f} {:>8.1f} {:>8.1f}\n",
+            row.name, row.frames.size(), marked(percentile(row.frames, 0.5), 8),
+            marked(percentile(row.frames, 0.99), 16.7), marked(percentile(row.work, 0.5), 1),
+            marked(percentile(row.work, 0.99), 1), row.builds.size(),
+            row.builds.empty() ? "-" : marked(percentile(row.builds, 0.5), 100),
+            row.builds.empty() ? "-" : marked(percentile(row.builds, 1), 100), percentile(row.blended, 0.5),
+            percentile(row.opaque, 0.5), row.residentMiB, row.texturesMiB);
     }
 
     int rounds_;
