@@ -40,7 +40,10 @@ void TextureCache::settleDecoded(std::chrono::microseconds budget) {
     const auto start = std::chrono::steady_clock::now();
     std::erase_if(decoding_, [&](const Ref<Texture>& texture) {
         if (texture->referenceCount() == 1) return true;
-        return std::chrono::steady_clock::now() - start < budget && texture->settleIfDecoded();
+        // In whole microseconds, which the longest budget can be compared with.
+        const auto spent =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+        return spent < budget && texture->settleIfDecoded();
     });
 }
 
