@@ -58,16 +58,18 @@ Texture::Texture(Size size, std::string file, std::future<DecodedPicture> decodi
 
 void Texture::settle() const {
     if (decoding_.valid()) take(decoding_.get());
+    sendRows(std::nullopt);
 }
 
-bool Texture::settleIfDecoded() const {
-    if (!decoding_.valid()) return true;
-    if (decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    settle();
-    return true;
+bool Texture::settleBy(std::chrono::steady_clock::time_point deadline) const {
+    if (decoding_.valid()) {
+        if (decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        take(decoding_.get());
+    }
+    return sendRows(deadline);
 }
 
-void Texture::take(const DecodedPicture& picture) const {
+void Texture::take(DecodedPicture picture) const {
     if (!picture.image || picture.image->width != size_.width || picture.image->height != size_.height) {
         reportMissing(file_, "not a readable PNG picture");
         create(nullptr);
@@ -75,7 +77,32 @@ void Texture::take(const DecodedPicture& picture) const {
     }
     ink_ = picture.ink;
     opaque_ = picture.opaque;
-    create(picture.image->pixels.data());
+    unsent_ = std::move(picture.image);
+}
+
+bool Texture::sendRows(std::optional<std::chrono::steady_clock::time_point> deadline) const {
+    if (!unsent_) return true;
+    if (!name_) {
+        // Whole, the quicker way, when there is no hurry.
+        if (!deadline) {
+            create(unsent_->pixels.data());
+            unsent_.reset();
+            return true;
+        }
+        create(nullptr);
+    }
+    // About a megabyte at a time.
+    const int band = std::max(1, (1 << 18) / unsent_->width);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    while (sentRows_ < unsent_->height) {
+        if (deadline && std::chrono::steady_clock::now() >= *deadline) return false;
+        const int rows = std::min(band, unsent_->height - sentRows_);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, sentRows_, unsent_->width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &unsent_->pixels[static_cast<std::size_t>(sentRows_) * unsent_->width]);
+        sentRows_ += rows;
+    }
+    unsent_.reset();
+    return true;
 }
 
 Texture::Texture(int width, int height) : size_{static_cast<float>(width), static_cast<float>(height)} {
@@ -111,7 +138,7 @@ void Texture::create(const void* pixels) const {
 
 void Texture::setRepeating() {
     repeating_ = true;
-    if (decoding_.valid()) return;
+    if (!name_) return;
     glBindTexture(GL_TEXTURE_2D, name_);
     setWrap(GL_REPEAT);
 }

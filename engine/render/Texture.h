@@ -1,6 +1,7 @@
 // A picture on the graphics card. One texel is one design unit.
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <optional>
 #include <string>
@@ -25,7 +26,7 @@ class Texture : public RefCounted {
 public:
     explicit Texture(const Image& image, std::string file = {});
     // A picture still being decoded: its size is known at once, and its texels are put on the graphics card
-    // when it is first drawn, or as soon as `settleIfDecoded` finds them done.
+    // when it is first drawn, or a few rows at a time by `settleBy` once they are decoded.
     Texture(Size size, std::string file, std::future<DecodedPicture> decoding);
     // Transparent, to be drawn into.
     Texture(int width, int height);
@@ -52,15 +53,19 @@ public:
     // Waits for the decoding, if any, and puts the texels on the card. A picture that turns out damaged is
     // reported and shows nothing.
     void settle() const;
-    bool isDecoding() const { return decoding_.valid(); }
-    // Settles when the decoding is done; true once there is nothing left to wait for.
-    bool settleIfDecoded() const;
+    // Not yet wholly on the card.
+    bool isPending() const { return decoding_.valid() || unsent_.has_value(); }
+    // Puts as many of the decoded rows on the card as it can before `deadline`, waiting for nothing; true
+    // once all are there.
+    bool settleBy(std::chrono::steady_clock::time_point deadline) const;
 
 private:
     friend class Renderer;
 
     void create(const void* pixels) const;
-    void take(const DecodedPicture& picture) const;
+    void take(DecodedPicture picture) const;
+    // All the rows that are left, or those that fit before the deadline; true once all are sent.
+    bool sendRows(std::optional<std::chrono::steady_clock::time_point> deadline) const;
 
     static inline std::size_t bytesOnCard_ = 0;
 
@@ -69,6 +74,9 @@ private:
     std::string file_;
     Size size_;
     mutable std::future<DecodedPicture> decoding_;
+    // Decoded rows still to go to the card, from `sentRows_` on.
+    mutable std::optional<Image> unsent_;
+    mutable int sentRows_ = 0;
     mutable Rect ink_;
     mutable bool opaque_ = false;
     mutable bool repeating_ = false;

@@ -38,19 +38,18 @@ Texture* TextureCache::get(const std::string& file) {
 
 void TextureCache::settleDecoded(std::chrono::microseconds budget) {
     const auto start = std::chrono::steady_clock::now();
+    // The longest budget would overflow the clock.
+    const auto deadline =
+        budget < std::chrono::hours(1) ? start + budget : std::chrono::steady_clock::time_point::max();
     std::erase_if(decoding_, [&](const Ref<Texture>& texture) {
-        if (texture->referenceCount() == 1) return true;
-        // In whole microseconds, which the longest budget can be compared with.
-        const auto spent =
-            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-        return spent < budget && texture->settleIfDecoded();
+        return texture->referenceCount() == 1 || texture->settleBy(deadline);
     });
 }
 
 bool TextureCache::isUnused(const Texture& texture) const {
     // The list of pictures being decoded holds them too.
     const bool listed =
-        texture.isDecoding() && std::ranges::any_of(decoding_, [&](const Ref<Texture>& pending) {
+        texture.isPending() && std::ranges::any_of(decoding_, [&](const Ref<Texture>& pending) {
             return pending.get() == &texture;
         });
     return texture.referenceCount() == (listed ? 2 : 1);

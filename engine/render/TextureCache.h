@@ -26,6 +26,8 @@ public:
     // Puts the pictures whose decoding is done on the card, so that their pixels need not wait in memory,
     // until `budget` has been spent. A picture that is drawn before is put there as it is drawn.
     void settleDecoded(std::chrono::microseconds budget = std::chrono::microseconds::max());
+    // Pictures are being decoded or put on the card.
+    bool hasPending() const { return !decoding_.empty(); }
 
 private:
     struct Entry {

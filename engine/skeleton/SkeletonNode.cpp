@@ -27,6 +27,8 @@ float share(std::uint8_t byte) {
 SkeletonNode::SkeletonNode(std::shared_ptr<const SkeletonData> data, std::string jsonFile)
     : file_(std::move(jsonFile)), skeleton_(orEmpty(std::move(data))) {
     scheduleUpdate();
+    // Asked for now, so that it is decoded while the scene is still being built.
+    if (!this->data().page.empty()) page_ = textures().get(this->data().page);
 }
 
 SkeletonNode* SkeletonNode::create(const std::string& jsonFile, const std::string& atlasFile, float scale) {
@@ -201,7 +203,6 @@ void SkeletonNode::update(float seconds) {
 void SkeletonNode::draw(Renderer& renderer, const Transform& transform) {
     const int opacity = getOpacity();
     if (opacity == 0 || data().slots.empty()) return;
-    if (std::exchange(pageWanted_, false) && !data().page.empty()) page_ = textures().get(data().page);
 
     const Color tint = getColor();
     const Size page = data().pageSize;

@@ -116,7 +116,6 @@ private:
     float timeScale_ = 1;
     std::map<int, LoosePicture> loose_;  // by slot
     Ref<Texture> page_;
-    bool pageWanted_ = true;        // until the page has been asked for once
     std::vector<Vertex> vertices_;  // kept from frame to frame, so that drawing allocates nothing
 };
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "engine/action/Actions.h"
 #include "engine/render/Renderer.h"
@@ -383,6 +384,38 @@ TEST_F(PictureTest, AsAScenePassesTheCacheKeepsOnlyTheUnusedPicturesAskedForLast
     EXPECT_NE(textures().get("red.png"), nullptr);
     EXPECT_NE(textures().get("blue.png"), nullptr);
     EXPECT_EQ(textures().get("green.png"), nullptr);
+}
+
+TEST_F(PictureTest, APictureSentAFewRowsAFrameArrivesWholeAndIsCountedOnce) {
+    // Blue above green, in more rows than go to the card at once.
+    Image tall(64, 8192, kBlue);
+    std::fill(tall.pixels.begin() + static_cast<std::ptrdiff_t>(tall.pixels.size() / 2), tall.pixels.end(),
+              kGreen);
+    savePng(tall, files().writablePath("tall.png"), PngFormat::kRgba);
+    const std::size_t before = Texture::bytesOnCard();
+    const std::size_t bytes = tall.pixels.size() * 4;
+    Ref<Sprite> sprite(Sprite::create("tall.png"));
+    const Texture& texture = *sprite->getTexture();
+    // A deadline already past sends no rows, and the picture's room on the card is made once.
+    const auto past = std::chrono::steady_clock::now();
+    for (int wait = 0; wait < 2000 && Texture::bytesOnCard() == before; ++wait) {
+        EXPECT_FALSE(texture.settleBy(past));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (int again = 0; again < 3; ++again) EXPECT_FALSE(texture.settleBy(past));
+    EXPECT_EQ(Texture::bytesOnCard(), before + bytes);
+    int calls = 1;
+    while (!texture.settleBy(std::chrono::steady_clock::now() + std::chrono::microseconds(10))) ++calls;
+    EXPECT_GT(calls, 1) << "sent in one go";
+    EXPECT_EQ(Texture::bytesOnCard(), before + bytes);
+
+    sprite->setAnchorPoint({0, 0});
+    sprite->setScaleY(48.f / 8192);
+    Ref<Node> root(new Node);
+    root->addChild(sprite.get());
+    const Image image = Canvas().paint(*root);
+    EXPECT_EQ(at(image, 10, 40), kBlue);
+    EXPECT_EQ(at(image, 10, 5), kGreen);
 }
 
 TEST_F(PictureTest, APictureMadeRepeatingBeforeItIsDecodedRepeats) {

@@ -235,6 +235,7 @@ TEST_F(HelpersTest, ABoneRidersOffsetsAddToItsBoneAndARiderWithoutSkeletonRidesN
     EXPECT_FLOAT_EQ(drop->getScaleX(), 1);
     EXPECT_EQ(drop->getPosition(), (Vec2{300, 400}));
 
+    missing.clear();
     drop->ExcludedAnimationInList("swing");
     drop->ExcludedAnimationInList("no such animation");
     EXPECT_THAT(missing, ElementsAre("no such animation"));

@@ -17,6 +17,7 @@
 #include <set>
 #include <streambuf>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Classes/app/Globals.h"
@@ -25,6 +26,7 @@
 #include "engine/platform/Memory.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
 #include "tests/dressup/DressupFixture.h"
@@ -36,6 +38,8 @@ namespace bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+// A frame of the game's display.
+constexpr auto kFrame = std::chrono::microseconds(16667);
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -209,7 +213,8 @@ public:
         fmt::print(
             "frame times in ms: median and p99 of the whole frame (its GL finished), and of the game's own\n"
             "work before GL; a build runs from the frame before its scene was made to the first frame\n"
-            "drawn with it, in ms; blended and opaque: the median of window-fulls drawn with blending and\n"
+            "drawn with it, in ms, and that frame, like the launch's first, is not among the frames; blended "
+            "and opaque: the median of window-fulls drawn with blending and\n"
             "without; resident: the most memory resident after any of its frames, and textures: the most\n"
             "that its textures took, in MiB;\n"
             "* marks a figure over its target\n");
@@ -311,15 +316,20 @@ private:
         const double sinceLastFrame = millisecondsBetween(lastFrameEnd_, end);
         engine::Scene* running = engine::director().getRunningScene();
         const bool transition = dynamic_cast<engine::Transition*>(running) != nullptr;
+        // A frame that builds a scene, or launches the game, counts as that and not among the frames.
+        bool built = false;
         if (running != running_) {
             // A transition is made with the scene that it brings in, which starts when it is over. A
             // transition that hands over, and a return from a pushed scene, build nothing.
             if (!running_) {
                 // The launch, reported on its own.
+                built = true;
             } else if (transition) {
                 pendingBuild_.push_back(sinceLastFrame);
+                built = true;
             } else if (!runningWasTransition_ && !kPushedScenes.contains(runningName_) && !started.empty()) {
                 row(current_).builds.push_back(sinceLastFrame);
+                built = true;
             }
             running_ = running;
             runningWasTransition_ = transition;
@@ -329,8 +339,10 @@ private:
         if (!title_ && current_ == "MainScreen") title_ = millisecondsBetween(launched_, end);
 
         Row& into = row(transition ? kTransitions : current_);
-        into.frames.push_back(millisecondsBetween(frameStart_, end));
-        into.work.push_back(millisecondsBetween(frameStart_, submitted_));
+        if (!built) {
+            into.frames.push_back(millisecondsBetween(frameStart_, end));
+            into.work.push_back(millisecondsBetween(frameStart_, submitted_));
+        }
         into.blended.push_back(engine::renderer().coverage().blended);
         if (into.blended.back() > into.busiestBlended) {
             into.busiestBlended = into.blended.back();
@@ -340,6 +352,10 @@ private:
         into.residentMiB = std::max(into.residentMiB, residentMiBNow());
         into.texturesMiB = std::max(into.texturesMiB,
                                     static_cast<double>(engine::Texture::bytesOnCard()) / (1024.0 * 1024.0));
+        // The game shows a frame each 1/60 s and decodes pictures in the background meanwhile: while it
+        // has pictures on the way, the frames keep that pace, so that the decoding has the time that it has
+        // in the game.
+        if (engine::textures().hasPending()) std::this_thread::sleep_until(frameStart_ + kFrame);
         lastFrameEnd_ = Clock::now();
     }
 
