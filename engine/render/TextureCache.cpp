@@ -48,10 +48,8 @@ void TextureCache::settleDecoded(std::chrono::microseconds budget) {
 
 bool TextureCache::isUnused(const Texture& texture) const {
     // The list of pictures being decoded holds them too.
-    const bool listed =
-        texture.isPending() && std::ranges::any_of(decoding_, [&](const Ref<Texture>& pending) {
-            return pending.get() == &texture;
-        });
+    const bool listed = std::ranges::any_of(
+        decoding_, [&](const Ref<Texture>& pending) { return pending.get() == &texture; });
     return texture.referenceCount() == (listed ? 2 : 1);
 }
 
