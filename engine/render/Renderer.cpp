@@ -194,6 +194,10 @@ void Renderer::end() {
     dropQueued();
 }
 
+void Renderer::flush() {
+    glFlush();
+}
+
 Image Renderer::readPixels(const Texture& target) {
     Image image(static_cast<int>(target.size_.width), static_cast<int>(target.size_.height));
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer_);

@@ -88,8 +88,6 @@ void Director::releaseKey(Key key) {
 }
 
 void Director::step(double seconds) {
-    // A few milliseconds a frame, so that pictures decoded while a curtain hides their scene arrive smoothly.
-    textures().settleDecoded(std::chrono::milliseconds(3));
     if (!paused_) {
         clock_.advance(seconds);
         dispatcher_.deliverLateEnds(sceneForInput());
@@ -155,12 +153,22 @@ void Director::draw(int width, int height) {
     renderer().clear(kBlack);
     if (running_) running_->render(renderer());
     renderer().end();
+    settlePictures();
 }
 
 void Director::visit() {
     renderer().begin({.space = kWindowSize});
     if (running_) running_->render(renderer());
     renderer().end();
+    settlePictures();
+}
+
+void Director::settlePictures() {
+    if (!textures().hasPending()) return;
+    // A few milliseconds a frame, while GL draws the frame on its own threads, so that pictures decoded
+    // while a curtain hides their scene arrive smoothly.
+    renderer().flush();
+    textures().settleDecoded(std::chrono::milliseconds(3));
 }
 
 Image Director::capture(int width, int height) {

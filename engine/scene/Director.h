@@ -69,6 +69,7 @@ private:
     Scene* sceneForInput() const;
     void advance(double seconds);
     void changeScene();
+    void settlePictures();
     void sceneStarted();
 
     struct StackEntry {
