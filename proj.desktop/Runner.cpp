@@ -122,6 +122,7 @@ bool Runner::runFrame() {
     steps_ += steps;
     engine::director().draw(window_->pixelWidth(), window_->pixelHeight());
     window_->present();
+    engine::director().settlePictures();
     return running_;
 }
 

@@ -194,8 +194,8 @@ void Renderer::end() {
     dropQueued();
 }
 
-void Renderer::flush() {
-    glFlush();
+void Renderer::finish() {
+    glFinish();
 }
 
 Image Renderer::readPixels(const Texture& target) {

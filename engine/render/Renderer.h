@@ -47,8 +47,8 @@ public:
     // All drawing stands between these two; `end` carries it out. They do not nest.
     void begin(const RenderTarget& target);
     void end();
-    // Sets GL to work on what `end` handed it, on its own threads, without waiting for it.
-    void flush();
+    // Waits until GL has drawn all that `end` handed it.
+    void finish();
 
     void clear(Color color);
     // Shows `texels` of the picture, measured from its top left, in `box`. `tint` is not premultiplied.

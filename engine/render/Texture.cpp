@@ -62,6 +62,9 @@ void Texture::settle() const {
 }
 
 bool Texture::settleBy(std::chrono::steady_clock::time_point deadline) const {
+    if (!isPending()) return true;
+    // Not even the room on the card is made once the time is up: for a large picture it costs too.
+    if (std::chrono::steady_clock::now() >= deadline) return false;
     if (decoding_.valid()) {
         if (decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         take(decoding_.get());

@@ -153,21 +153,19 @@ void Director::draw(int width, int height) {
     renderer().clear(kBlack);
     if (running_) running_->render(renderer());
     renderer().end();
-    settlePictures();
 }
 
 void Director::visit() {
     renderer().begin({.space = kWindowSize});
     if (running_) running_->render(renderer());
     renderer().end();
-    settlePictures();
 }
 
 void Director::settlePictures() {
     if (!textures().hasPending()) return;
-    // A few milliseconds a frame, while GL draws the frame on its own threads, so that pictures decoded
-    // while a curtain hides their scene arrive smoothly.
-    renderer().flush();
+    // The frame is on the screen, so this costs no time; the pictures then neither wait for GL nor count
+    // its drawing against their budget.
+    renderer().finish();
     textures().settleDecoded(std::chrono::milliseconds(3));
 }
 

@@ -58,6 +58,10 @@ public:
     void draw(int width, int height);
     // Lets the running scene draw, but produces no pixels.
     void visit();
+    // Puts pictures decoded in the background on the graphics card, for a few milliseconds: for the host
+    // to call once a frame is on the screen, when GL has nothing else to do, so that pictures decoded while
+    // a curtain hides their scene arrive smoothly.
+    void settlePictures();
     Image capture(int width, int height);
     // Called when a scene starts to run on its own.
     void setSceneObserver(std::function<void(Scene&)> observer) { observer_ = std::move(observer); }
@@ -69,7 +73,6 @@ private:
     Scene* sceneForInput() const;
     void advance(double seconds);
     void changeScene();
-    void settlePictures();
     void sceneStarted();
 
     struct StackEntry {

@@ -250,6 +250,7 @@ void Driver::frames(int count) {
         } else {
             engine::director().visit();
         }
+        engine::director().settlePictures();
         if (options_.afterFrame) options_.afterFrame(*this);
     }
 }
