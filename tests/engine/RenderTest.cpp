@@ -396,17 +396,16 @@ TEST_F(PictureTest, APictureSentAFewRowsAFrameArrivesWholeAndIsCountedOnce) {
     const std::size_t bytes = tall.pixels.size() * 4;
     Ref<Sprite> sprite(Sprite::create("tall.png"));
     const Texture& texture = *sprite->getTexture();
-    // A deadline already past sends no rows, and the picture's room on the card is made once.
-    const auto past = std::chrono::steady_clock::now();
-    for (int wait = 0; wait < 2000 && Texture::bytesOnCard() == before; ++wait) {
-        EXPECT_FALSE(texture.settleBy(past));
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // A deadline already past does nothing at all.
+    EXPECT_FALSE(texture.settleBy(std::chrono::steady_clock::now()));
+    EXPECT_EQ(Texture::bytesOnCard(), before);
+    // Then a few rows at a time: the room on the card is made once, and the rows take more than one go.
+    int goesWithRoomMade = 0;
+    while (!texture.settleBy(std::chrono::steady_clock::now() + std::chrono::microseconds(10))) {
+        ASSERT_LE(Texture::bytesOnCard(), before + bytes);
+        if (Texture::bytesOnCard() == before + bytes) ++goesWithRoomMade;
     }
-    for (int again = 0; again < 3; ++again) EXPECT_FALSE(texture.settleBy(past));
-    EXPECT_EQ(Texture::bytesOnCard(), before + bytes);
-    int calls = 1;
-    while (!texture.settleBy(std::chrono::steady_clock::now() + std::chrono::microseconds(10))) ++calls;
-    EXPECT_GT(calls, 1) << "sent in one go";
+    EXPECT_GT(goesWithRoomMade, 0) << "sent in one go";
     EXPECT_EQ(Texture::bytesOnCard(), before + bytes);
 
     sprite->setAnchorPoint({0, 0});
