@@ -11,6 +11,10 @@
 namespace engine {
 namespace {
 
+bool isWhollyOpaque(const Image& image) {
+    return std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; });
+}
+
 Rect inkOf(const Image& image) {
     const auto hasInk = [](Color pixel) { return pixel.a != 0; };
     int left = image.width, right = 0, top = image.height, bottom = 0;
@@ -42,14 +46,14 @@ void setWrap(GLint mode) {
 DecodedPicture DecodedPicture::of(std::optional<Image> image) {
     if (!image) return {};
     const Rect ink = inkOf(*image);
-    const bool opaque = std::ranges::all_of(image->pixels, [](Color pixel) { return pixel.a == 255; });
+    const bool opaque = isWhollyOpaque(*image);
     return {std::move(image), ink, opaque};
 }
 
 Texture::Texture(const Image& image, std::string file)
     : file_(std::move(file)), size_{static_cast<float>(image.width), static_cast<float>(image.height)} {
     ink_ = inkOf(image);
-    opaque_ = std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; });
+    opaque_ = isWhollyOpaque(image);
     create(image.pixels.data());
 }
 
