@@ -133,7 +133,7 @@ TEST_F(AlbumBookkeeping, ThatBreaksItsOwnRulesTrustsOnlyTheValidSlots) {
     globals.whichLevel = 1;
     struct Case {
         std::vector<int> slots;
-        std::vector<bool> flagsOn;  // every file's flag
+        std::vector<bool> flagsOn;  // from file 0 on; the rest are off
         std::vector<int> trusted;
         int next;
     };
@@ -147,8 +147,10 @@ TEST_F(AlbumBookkeeping, ThatBreaksItsOwnRulesTrustsOnlyTheValidSlots) {
     };
     for (const Case& c : cases) {
         writeSlots(c.slots);
-        for (int n = 0; n < album::kSlots; ++n)
-            engine::store().setBool(album::fileName(n), c.flagsOn[static_cast<std::size_t>(n)]);
+        for (int n = 0; n < album::kSlots; ++n) {
+            const auto index = static_cast<std::size_t>(n);
+            engine::store().setBool(album::fileName(n), index < c.flagsOn.size() && c.flagsOn[index]);
+        }
         EXPECT_EQ(album::photos(), c.trusted);
         EXPECT_EQ(album::nextNumber(), c.next);
         album::record(album::nextNumber());
@@ -159,6 +161,20 @@ TEST_F(AlbumBookkeeping, ThatBreaksItsOwnRulesTrustsOnlyTheValidSlots) {
         std::ranges::sort(sorted);
         EXPECT_EQ(flagged(), sorted) << "the flags are written again from the slots";
     }
+}
+
+std::vector<playtest::NodeInfo> byX(const Playtest& game, const std::string& file) {
+    std::vector<playtest::NodeInfo> found;
+    for (const auto& node : game.nodes()) {
+        if (node.file == file && node.shown) found.push_back(node);
+    }
+    std::ranges::sort(found, [](const auto& a, const auto& b) { return a.box.x < b.box.x; });
+    return found;
+}
+
+const AlbumView* albumOf(const Playtest& game) {
+    const auto back = game.find("Camera_back.png");
+    return back ? dynamic_cast<const AlbumView*>(back->node->getParent()) : nullptr;
 }
 
 TEST_F(AlbumTest, APhotoThatCannotBeWrittenLeavesTheAlbumAsItWasAndPlayGoesOn) {
@@ -184,7 +200,15 @@ TEST_F(AlbumTest, APhotoThatCannotBeWrittenLeavesTheAlbumAsItWasAndPlayGoesOn) {
         fs::create_directory(data.path() / blocked);
         wardrobe.takePhoto();
         EXPECT_EQ(game.keys(), before) << "a failed photo changes no key";
-        EXPECT_EQ(static_cast<int>(game.nodes().size()) > 0, true);
+        // The album opens all the same, on the twenty photos it had, newest first; the oldest, whose file
+        // is gone, stands empty at the end.
+        const AlbumView* view = albumOf(game);
+        ASSERT_TRUE(view);
+        std::vector<int> shown;
+        for (const AlbumView::PanelPhoto& panel : view->panels()) shown.push_back(panel.number);
+        std::vector<int> newestFirst = range(0, 19);
+        std::ranges::reverse(newestFirst);
+        EXPECT_EQ(shown, newestFirst);
         wardrobe.closeAlbum();
         ASSERT_TRUE(game.find("LeftPanel_save.png")) << "the camera is back";
         fs::remove(data.path() / blocked);
@@ -193,20 +217,6 @@ TEST_F(AlbumTest, APhotoThatCannotBeWrittenLeavesTheAlbumAsItWasAndPlayGoesOn) {
     wardrobe.takePhoto();
     EXPECT_EQ(album::photos().back(), 0) << "once the way is clear the next photo is kept";
     EXPECT_EQ(album::photos().front(), 1);
-}
-
-std::vector<playtest::NodeInfo> byX(const Playtest& game, const std::string& file) {
-    std::vector<playtest::NodeInfo> found;
-    for (const auto& node : game.nodes()) {
-        if (node.file == file && node.shown) found.push_back(node);
-    }
-    std::ranges::sort(found, [](const auto& a, const auto& b) { return a.box.x < b.box.x; });
-    return found;
-}
-
-const AlbumView* albumOf(const Playtest& game) {
-    const auto back = game.find("Camera_back.png");
-    return back ? dynamic_cast<const AlbumView*>(back->node->getParent()) : nullptr;
 }
 
 TEST_F(AlbumTest, TwentyOnePhotosADeleteAndAnExportByTouchKeepTheAlbumWholeAcrossARestart) {
@@ -298,8 +308,10 @@ TEST_F(AlbumTest, APanelWhosePhotoIsGoneStandsEmptyAtTheEndAndItsButtonsActOnIts
     // The empty panel is the rightmost; drag it to the middle, then save (nothing) and delete (its record).
     game.drag({900, 400}, {100, 400}, 0.5);
     game.drag({900, 400}, {400, 400}, 0.5);
+    const engine::Vec2 save = byX(game, "save_button.png").back().box.centre();
+    ASSERT_TRUE((engine::Rect{0, 0, 1024, 768}.contains(save))) << "the empty panel's save button is in view";
     const std::size_t since = game.events().size();
-    game.tap(byX(game, "save_button.png").back().box.centre());
+    game.tap(save);
     game.wait(0.4);
     EXPECT_TRUE(game.events("host", since).empty()) << "an empty panel hands nothing to the gallery";
     game.tap(byX(game, "dalete_button.png").back().box.centre());
