@@ -3,6 +3,9 @@
 // up; an arrow that cannot be used is dimmed and ignores taps.
 #include <fmt/core.h>
 
+#include <cmath>
+#include <memory>
+
 #include "Classes/app/Globals.h"
 #include "Classes/dressup/Dressup_View.h"
 #include "Classes/kit/Layout.h"
@@ -59,13 +62,34 @@ float edgeShift() {
     return static_cast<float>(globals.I5_Width);
 }
 
+// Turns by about `degrees` and ends on a whole turn. A button can be sent away while it still spins in (a
+// category or page chosen as soon as the lock allows); a plain turn from that angle would leave it standing
+// askew, on the page it came back on too.
+class Spin : public engine::Action {
+public:
+    Spin(float seconds, float degrees) : Action(seconds), degrees_(degrees) {}
+
+private:
+    void start() override {
+        from_ = std::fmod(target().getRotation(), kWholeTurn);
+        to_ = std::round((from_ + degrees_) / kWholeTurn) * kWholeTurn;
+    }
+    void update(float progress) override { target().setRotation(engine::mix(from_, to_, progress)); }
+
+    static constexpr float kWholeTurn = 360;
+    float degrees_;
+    float from_ = 0;
+    float to_ = 0;
+};
+
 engine::ActionPtr hideSpin() {
-    return engine::spawn(engine::rotateBy(0.25f, 360), engine::easeBounceInOut(engine::scaleTo(0.25f, 0)));
+    return engine::spawn(std::make_unique<Spin>(0.25f, 360),
+                         engine::easeBounceInOut(engine::scaleTo(0.25f, 0)));
 }
 
 engine::ActionPtr showSpin() {
     return engine::sequence(engine::delay(0.3f),
-                            engine::spawn(engine::rotateBy(0.3f, -360),
+                            engine::spawn(std::make_unique<Spin>(0.3f, -360),
                                           engine::easeBounceInOut(engine::scaleTo(0.3f, UniformScale))));
 }
 
