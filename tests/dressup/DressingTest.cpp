@@ -1,5 +1,6 @@
 // Mirna dressed by touches alone: an item of every category goes on and stays on through her moods, the
 // rules between tops, bottoms and dresses, and what a tap does to an item that she is not wearing.
+#include <map>
 #include <set>
 #include <utility>
 
@@ -32,6 +33,27 @@ protected:
     }
 };
 
+// What Mirna says in the level, and what makes her say it.
+constexpr const char* kGreeting = "greeting";
+constexpr const char* kReaction = "reaction";
+constexpr const char* kHappy = "happy";
+const std::map<std::string, std::string>& herLines() {
+    static const std::map<std::string, std::string> lines{
+        {"HELLO I AM MIRNA CAN YOU HELP ME TO DRES UP .mp3", kGreeting},
+        // An item put on: a smile, or one of six words of praise.
+        {"Dress up Girl_Smile.mp3", kReaction},
+        {"COOL .mp3", kReaction},
+        {"FABULOUS .mp3", kReaction},
+        {"SO STYLISH.mp3", kReaction},
+        {"STYLISH .mp3", kReaction},
+        {"SUPER .mp3", kReaction},
+        {"SUPERB.mp3", kReaction},
+        // Now and then on an idle tick, whatever the child does.
+        {"Dress up Girl_Happy.mp3", kHappy},
+    };
+    return lines;
+}
+
 TEST_F(DressingEveryCategory, AnItemOfEveryCategoryGoesOnStaysOnThroughHerMoodsAndComesOffAtASecondTap) {
     Playtest game;
     Wardrobe wardrobe(game);
@@ -56,6 +78,17 @@ TEST_F(DressingEveryCategory, AnItemOfEveryCategoryGoesOnStaysOnThroughHerMoodsA
     EXPECT_FALSE(wardrobe.wears(kCrown, 9));
     EXPECT_EQ(globals.Selected_Crown, 0);
     EXPECT_TRUE(wardrobe.wears(kDress, 16)) << "a crown comes off alone";
+
+    // She greets the child first, then answers each item put on, nine in all, and says nothing when the crown
+    // comes off. Her happy moments come on idle ticks of their own, so they are not in the order.
+    std::vector<std::string> said;
+    for (const auto& event : game.events("effect")) {
+        const auto line = herLines().find(event["file"]);
+        if (line != herLines().end() && line->second != kHappy) said.push_back(line->second);
+    }
+    std::vector<std::string> expected{kGreeting};
+    expected.resize(1 + kOneOfEach.size(), kReaction);
+    EXPECT_EQ(said, expected);
     EXPECT_TRUE(game.events("missing").empty()) << game.events("missing").front().dump();
 }
 
