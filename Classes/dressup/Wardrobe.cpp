@@ -6,8 +6,6 @@ namespace game {
 namespace {
 
 constexpr engine::Vec2 kThumb{60, 65};
-// The tops', bottoms' and dresses' thumbnails fill the whole face of the button.
-constexpr engine::Vec2 kFaceThumb{62, 70};
 
 constexpr std::array<CategoryRow, kCategories> kWardrobe{{
     {"socks",
@@ -39,7 +37,7 @@ constexpr std::array<CategoryRow, kCategories> kWardrobe{{
      &Globals::Selected_Top,
      "Dressup_Use_Top_{}.png",
      "Dressup_Thumb_Top_{}.png",
-     kFaceThumb,
+     {65, 70},
      "Top",
      "Top/water_1_{:04d}_{}",
      true,
@@ -51,7 +49,7 @@ constexpr std::array<CategoryRow, kCategories> kWardrobe{{
      &Globals::Selected_Bottom,
      "Dressup_Use_Bottom_{}.png",
      "Dressup_Thumd_Bottom_{}.png",
-     kFaceThumb,
+     kThumb,
      "Bottoms",
      "Bottoms/water_1_{:04d}_{}",
      false,
@@ -63,7 +61,7 @@ constexpr std::array<CategoryRow, kCategories> kWardrobe{{
      &Globals::Selected_Dress,
      "Dressup_Use_Dress_{}.png",
      "Dressup_Thumd_Dress_{}.png",
-     kFaceThumb,
+     kThumb,
      "Full",
      "Full/water_1_{:04d}_{}",
      true,
@@ -117,7 +115,7 @@ constexpr std::array<CategoryRow, kCategories> kWardrobe{{
      true,
      false,
      "Sparkle 4.mp3",
-     {465, 706}},
+     {479, 712}},
 }};
 
 // The third glove's thumbnail is a long one and sits higher in its button.

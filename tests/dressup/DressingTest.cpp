@@ -33,6 +33,42 @@ protected:
     }
 };
 
+// Where each category's thumbnails sit in their buttons (the third glove's higher), and where its picture
+// lands on her.
+struct Placing {
+    engine::Vec2 thumbnail;
+    engine::Vec2 lands;
+};
+const std::map<int, Placing> kPlacing{
+    {kSocks, {{60, 65}, {532, 244}}},   {kShoes, {{60, 65}, {525, 56}}},
+    {kTop, {{65, 70}, {533, 484}}},     {kBottom, {{60, 65}, {529, 332}}},
+    {kDress, {{60, 65}, {533, 435}}},   {kGloves, {{60, 55}, {626, 504}}},
+    {kGlasses, {{60, 65}, {512, 649}}}, {kNecklace, {{60, 65}, {535, 555}}},
+    {kCrown, {{70, 80}, {479, 712}}},
+};
+constexpr engine::Vec2 kTallGlove{60, 70};
+
+// Readable in a failure.
+std::pair<float, float> xy(engine::Vec2 point) {
+    return {point.x, point.y};
+}
+
+TEST_F(DressingEveryCategory, ThumbnailsSitAtTheirPlacesInTheirButtons) {
+    Playtest game;
+    Wardrobe wardrobe(game);
+    wardrobe.open();
+    for (const auto& [category, placing] : kPlacing) {
+        for (int n = 1; n <= row(category).items; ++n) {
+            const std::string file = fmt::format(fmt::runtime(row(category).thumbnail), n);
+            const auto nodes = game.nodes();
+            const auto thumb = std::ranges::find(nodes, file, &playtest::NodeInfo::file);
+            ASSERT_NE(thumb, nodes.end()) << file;
+            const bool tall = category == kGloves && n == 3;
+            EXPECT_EQ(xy(thumb->node->getPosition()), xy(tall ? kTallGlove : placing.thumbnail)) << file;
+        }
+    }
+}
+
 // What Mirna says in the level, and what makes her say it.
 constexpr const char* kGreeting = "greeting";
 constexpr const char* kReaction = "reaction";
@@ -62,6 +98,12 @@ TEST_F(DressingEveryCategory, AnItemOfEveryCategoryGoesOnStaysOnThroughHerMoodsA
         wardrobe.tapItem(category, n);
         EXPECT_TRUE(wardrobe.wears(category, n)) << row(category).name << " " << n;
         EXPECT_EQ(globals.*row(category).chosen, n);
+        const auto flown = game.nodes();
+        const std::string flying = fmt::format(fmt::runtime(row(category).flyingPicture), n);
+        const auto picture = std::ranges::find(flown, flying, &playtest::NodeInfo::file);
+        ASSERT_NE(picture, flown.end()) << flying;
+        EXPECT_EQ(xy(picture->node->getPosition()), xy(kPlacing.at(category).lands))
+            << flying << " landed elsewhere";
     }
     // The dress came last and took the top and the bottom off; the accessories stay.
     EXPECT_FALSE(wardrobe.wears(kTop, 14));
