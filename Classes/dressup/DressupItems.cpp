@@ -1,6 +1,6 @@
 // What a tap on an item button does: the item flies onto Mirna and shows on her skeleton, while the rules
 // between tops, bottoms and dresses take off what cannot be worn with it; a tap on what she wears takes it
-// off. One handler serves all nine categories, reading what differs from the wardrobe's table.
+// off. The nine categories' handlers share one body, which reads what differs from the wardrobe's table.
 #include <fmt/core.h>
 
 #include "Classes/app/Globals.h"
@@ -48,6 +48,34 @@ void Dressup_View::Item_Thumb(int category, engine::MenuItem& sender) {
     } else {
         putOn(category, n, sender);
     }
+}
+
+void Dressup_View::Shock_Thumb(engine::MenuItem& sender) {
+    Item_Thumb(kSocks, sender);
+}
+void Dressup_View::Shoes_Thumb(engine::MenuItem& sender) {
+    Item_Thumb(kShoes, sender);
+}
+void Dressup_View::Top_Thumb(engine::MenuItem& sender) {
+    Item_Thumb(kTop, sender);
+}
+void Dressup_View::Bottom_Thumb(engine::MenuItem& sender) {
+    Item_Thumb(kBottom, sender);
+}
+void Dressup_View::Dress_Thumb(engine::MenuItem& sender) {
+    Item_Thumb(kDress, sender);
+}
+void Dressup_View::Glove_Thumb(engine::MenuItem& sender) {
+    Item_Thumb(kGloves, sender);
+}
+void Dressup_View::Glass_Thumb(engine::MenuItem& sender) {
+    Item_Thumb(kGlasses, sender);
+}
+void Dressup_View::Necklace_Thumb(engine::MenuItem& sender) {
+    Item_Thumb(kNecklace, sender);
+}
+void Dressup_View::Crown_Thumb(engine::MenuItem& sender) {
+    Item_Thumb(kCrown, sender);
 }
 
 void Dressup_View::takeOff(int category, int n, engine::MenuItem& sender) {

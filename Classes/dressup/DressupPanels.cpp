@@ -109,21 +109,25 @@ engine::MenuItem* addArrow(engine::Menu* menu, const char* file, Vec2 place, int
 }  // namespace
 
 void Dressup_View::buildCategoryPanel() {
-    auto* arrows = addChild(engine::Menu::create(), 0);
+    Main_ArrowMenu = addChild(engine::Menu::create(), 0);
     const auto arrowTapped = [this](engine::MenuItem& sender) { UpDown_main(sender); };
-    Main_DownArrow = addArrow(arrows, "Dressup_Prev_Button.png", kMainDownArrow, kMainDownTag, arrowTapped);
-    Main_UpArrow = addArrow(arrows, "Dressup_Next_Button.png", kMainUpArrow, kMainUpTag, arrowTapped);
+    Main_DownArrow =
+        addArrow(Main_ArrowMenu, "Dressup_Prev_Button.png", kMainDownArrow, kMainDownTag, arrowTapped);
+    Main_UpArrow = addArrow(Main_ArrowMenu, "Dressup_Next_Button.png", kMainUpArrow, kMainUpTag, arrowTapped);
 
-    auto* menu = addChild(engine::Menu::create(), 0);
+    for (std::size_t place = 1; place <= kThreePlaces.size(); ++place) {
+        MainPanel_Positions[place] = at(kCategoryX - edgeShift(), kThreePlaces[place - 1]);
+    }
+
+    MainPanel_Menu = addChild(engine::Menu::create(), 0);
     for (int category = 1; category <= kCategories; ++category) {
-        auto* button = menu->addChild(
+        auto* button = MainPanel_Menu->addChild(
             engine::MenuItem::create("Dressup_ButtonBack_White.png",
                                      [this](engine::MenuItem& sender) { MainPanel_Thumb(sender); }),
             0);
         button->setScale(0);
         button->setTag(category);
-        button->setPosition(
-            at(kCategoryX - edgeShift(), kThreePlaces[static_cast<std::size_t>((category - 1) % 3)]));
+        button->setPosition(MainPanel_Positions[static_cast<std::size_t>((category - 1) % 3 + 1)]);
         MainPanel_Items[category] = button;
         MainPanel_Pictures[category] =
             createSprite(button, fmt::format("Dressup_Main_Item{}.png", category), kPictureInButton);
@@ -132,20 +136,33 @@ void Dressup_View::buildCategoryPanel() {
 }
 
 void Dressup_View::buildItemPanel() {
-    auto* arrows = addChild(engine::Menu::create(), 0);
+    Sub_ArrowMenu = addChild(engine::Menu::create(), 0);
     const auto arrowTapped = [this](engine::MenuItem& sender) { UpDown_main(sender); };
-    Sub_DownArrow = addArrow(arrows, "Dressup_Prev_Button.png", kSubDownArrow, kSubDownTag, arrowTapped);
-    Sub_UpArrow = addArrow(arrows, "Dressup_Next_Button.png", kSubUpArrow, kSubUpTag, arrowTapped);
+    Sub_DownArrow =
+        addArrow(Sub_ArrowMenu, "Dressup_Prev_Button.png", kSubDownArrow, kSubDownTag, arrowTapped);
+    Sub_UpArrow = addArrow(Sub_ArrowMenu, "Dressup_Next_Button.png", kSubUpArrow, kSubUpTag, arrowTapped);
 
+    using Handler = void (Dressup_View::*)(engine::MenuItem&);
+    constexpr std::array<Handler, kCategories + 1> kItemHandlers{nullptr,
+                                                                 &Dressup_View::Shock_Thumb,
+                                                                 &Dressup_View::Shoes_Thumb,
+                                                                 &Dressup_View::Top_Thumb,
+                                                                 &Dressup_View::Bottom_Thumb,
+                                                                 &Dressup_View::Dress_Thumb,
+                                                                 &Dressup_View::Glove_Thumb,
+                                                                 &Dressup_View::Glass_Thumb,
+                                                                 &Dressup_View::Necklace_Thumb,
+                                                                 &Dressup_View::Crown_Thumb};
     for (int category = 1; category <= kCategories; ++category) {
-        auto* menu = addChild(engine::Menu::create(), 0);
+        engine::Menu* menu = Item_Menus[category] = addChild(engine::Menu::create(), 0);
         const CategoryRow& r = row(category);
+        const Handler handler = kItemHandlers[static_cast<std::size_t>(category)];
         for (int n = 1; n <= r.items; ++n) {
-            auto* button = menu->addChild(
-                engine::MenuItem::create(
-                    "Dressup_SubButtonBack_Green.png",
-                    [this, category](engine::MenuItem& sender) { Item_Thumb(category, sender); }),
-                0);
+            auto* button = menu->addChild(engine::MenuItem::create("Dressup_SubButtonBack_Green.png",
+                                                                   [this, handler](engine::MenuItem& sender) {
+                                                                       (this->*handler)(sender);
+                                                                   }),
+                                          0);
             button->setScale(0);
             button->setTag(n);
             Item_Buttons[category][n] = button;

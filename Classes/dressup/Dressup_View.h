@@ -36,8 +36,16 @@ public:
     void UpDown_main(engine::MenuItem& sender);
     void MainPanel_Thumb(engine::MenuItem& sender);
 
-    // The item handlers, one for all nine categories, and the slot rules that follow a choice.
-    void Item_Thumb(int category, engine::MenuItem& sender);
+    // The item handlers of the nine categories, and the slot rules that follow a choice.
+    void Shock_Thumb(engine::MenuItem& sender);
+    void Shoes_Thumb(engine::MenuItem& sender);
+    void Top_Thumb(engine::MenuItem& sender);
+    void Bottom_Thumb(engine::MenuItem& sender);
+    void Dress_Thumb(engine::MenuItem& sender);
+    void Glove_Thumb(engine::MenuItem& sender);
+    void Glass_Thumb(engine::MenuItem& sender);
+    void Necklace_Thumb(engine::MenuItem& sender);
+    void Crown_Thumb(engine::MenuItem& sender);
     void Slot_Change();
     void Hide_Slots();
     void Tap_Reset();
@@ -70,6 +78,8 @@ private:
     void onTouchesMoved(const engine::Touch& touch) override;
     void onTouchesEnded(const engine::Touch& touch) override;
 
+    // What the nine item handlers share.
+    void Item_Thumb(int category, engine::MenuItem& sender);
     void buildCategoryPanel();
     void buildItemPanel();
     void buildGirl();
@@ -93,13 +103,18 @@ private:
     engine::Sprite* Panel_Sprite = nullptr;
     engine::MenuItem* Main_DownArrow = nullptr;
     engine::MenuItem* Main_UpArrow = nullptr;
+    engine::Menu* Main_ArrowMenu = nullptr;
     std::array<engine::MenuItem*, kCategories + 1> MainPanel_Items{};
+    engine::Menu* MainPanel_Menu = nullptr;
+    std::array<engine::Vec2, 4> MainPanel_Positions{};  // entries 1 to 3, top to bottom
     std::array<engine::Sprite*, kCategories + 1> MainPanel_Pictures{};
     bool Dress_Worn = false;
     int SubPanel_Page = 1;
     engine::MenuItem* Sub_DownArrow = nullptr;
     engine::MenuItem* Sub_UpArrow = nullptr;
+    engine::Menu* Sub_ArrowMenu = nullptr;
     std::array<ItemRow, kCategories + 1> Item_Buttons{};
+    std::array<engine::Menu*, kCategories + 1> Item_Menus{};
     std::array<ThumbRow, kCategories + 1> Item_Thumbs{};
     std::array<engine::Sprite*, kCategories + 1> Use_Sprites{};
     engine::ParticleSystem* particle_EventComplete = nullptr;
