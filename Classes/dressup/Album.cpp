@@ -93,8 +93,7 @@ void remove(int number) {
     write(list);
 }
 
-bool savePhoto(const engine::Image& picture) {
-    const int number = nextNumber();
+bool savePhoto(const engine::Image& picture, int number) {
     const std::string name = fileName(number);
     const std::string bytes = engine::encodePng(picture, engine::PngFormat::kRgb);
     if (bytes.empty()) {

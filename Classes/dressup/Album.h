@@ -34,9 +34,9 @@ void record(int number);
 // Takes `number` out of the album; the others close up, keeping their order.
 void remove(int number);
 
-// Writes the picture as the next photo and records it. A picture that cannot be written leaves the album
-// as it was, and false is the answer after the reason is logged.
-bool savePhoto(const engine::Image& picture);
+// Writes the picture as photo `number`, the one that nextNumber gave, and records it. A picture that cannot
+// be written leaves the album as it was, and false is the answer after the reason is logged.
+bool savePhoto(const engine::Image& picture, int number);
 
 // The moments of savePhoto, for a test that stops the process between them.
 enum class SaveStep { kDraftWritten, kFileInPlace, kRecorded };

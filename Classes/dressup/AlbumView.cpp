@@ -59,14 +59,19 @@ engine::ActionPtr savePulse() {
                     easeBackOut(scaleTo(0.1f, POSX, POSY)));
 }
 
-engine::MenuItem* addPanelButton(engine::Sprite* panel, const char* file, float x, int tag,
-                                 engine::MenuItem::Callback callback) {
+// A button alone in its own menu.
+struct PanelButton {
+    engine::Menu* menu;
+    engine::MenuItem* item;
+};
+PanelButton addPanelButton(engine::Sprite* panel, const char* file, float x, int tag,
+                           engine::MenuItem::Callback callback) {
     auto* menu = panel->addChild(engine::Menu::create(), kPanelMenuZ);
     const engine::Size size = panel->getContentSize();
     menu->setPosition({x, size.height * kButtonHeightShare});
     auto* item = menu->addChild(engine::MenuItem::create(file, std::move(callback)), 0);
     item->setTag(tag);
-    return item;
+    return {menu, item};
 }
 
 }  // namespace
@@ -102,9 +107,9 @@ bool AlbumView::init() {
             std::filesystem::is_regular_file(engine::files().writablePath(album::fileName(*number)));
         (exists ? shown : lost).push_back({*number, exists});
     }
-    Panel_Photos = shown;
-    Panel_Photos.insert(Panel_Photos.end(), lost.begin(), lost.end());
-    Photo_Count = static_cast<int>(Panel_Photos.size());
+    Panel_Numbers = shown;
+    Panel_Numbers.insert(Panel_Numbers.end(), lost.begin(), lost.end());
+    Photo_Count = static_cast<int>(Panel_Numbers.size());
     for (int k = 0; k < Photo_Count; ++k) addPanel(k);
     engine::logDebug("HowMuch_Photos {}", Photo_Count);
 
@@ -118,12 +123,17 @@ void AlbumView::addPanel(int k) {
     panel->setTag(kPanelTag + k);
     Photo_Panels.push_back(panel);
     const float middle = panel->getContentSize().width / 2;
-    Delete_Items.push_back(addPanelButton(panel, "dalete_button.png", middle - kButtonSpread, kButtonTag + k,
-                                          [this](engine::MenuItem& sender) { CarDeleteAction(sender); }));
-    Save_Items.push_back(addPanelButton(panel, "save_button.png", middle + kButtonSpread, kButtonTag + k,
-                                        [this](engine::MenuItem& sender) { CarShareAction(sender); }));
+    const PanelButton remove =
+        addPanelButton(panel, "dalete_button.png", middle - kButtonSpread, kButtonTag + k,
+                       [this](engine::MenuItem& sender) { CarDeleteAction(sender); });
+    Delete_Items.push_back(remove.item);
+    Delete_Menus.push_back(remove.menu);
+    const PanelButton save = addPanelButton(panel, "save_button.png", middle + kButtonSpread, kButtonTag + k,
+                                            [this](engine::MenuItem& sender) { CarShareAction(sender); });
+    Save_Items.push_back(save.item);
+    Save_Menus.push_back(save.menu);
 
-    const PanelPhoto& photo = Panel_Photos[static_cast<std::size_t>(k)];
+    const PanelPhoto& photo = Panel_Numbers[static_cast<std::size_t>(k)];
     if (!photo.shown) return;
     const std::string path = engine::files().writablePath(album::fileName(photo.number));
     auto* picture =
@@ -187,7 +197,7 @@ void AlbumView::Tap_Sound() {
 
 void AlbumView::CarDeleteAction(engine::MenuItem& sender) {
     playSound("open window pop up.mp3");
-    Selected_Number = Panel_Photos[static_cast<std::size_t>(sender.getTag() - kButtonTag)].number;
+    Selected_Number = Panel_Numbers[static_cast<std::size_t>(sender.getTag() - kButtonTag)].number;
     DeleteYES_Action();
 }
 
@@ -202,7 +212,7 @@ void AlbumView::DeleteYES_Action() {
 
 void AlbumView::CarShareAction(engine::MenuItem& sender) {
     const int k = sender.getTag() - kButtonTag;
-    const PanelPhoto& photo = Panel_Photos[static_cast<std::size_t>(k)];
+    const PanelPhoto& photo = Panel_Numbers[static_cast<std::size_t>(k)];
     // An empty panel has no picture to hand on.
     if (!photo.shown) return;
     Tap_Sound();
@@ -223,7 +233,7 @@ void AlbumView::exportToGallery(int k) {
     engine::textures().removeAll();
     engine::Ref<engine::Sprite> white = createSprite(this, "White_bg_main.png", at(kW / 2, kH / 2));
     engine::Ref<engine::RenderTexture> canvas = engine::RenderTexture::create();
-    const Vec2 place = panel->getPosition();
+    Panel_Position = panel->getPosition();
     panel->setPosition(at(kW / 2, kH / 2));
     Delete_Items[static_cast<std::size_t>(k)]->setVisible(false);
     Save_Items[static_cast<std::size_t>(k)]->setVisible(false);
@@ -231,7 +241,7 @@ void AlbumView::exportToGallery(int k) {
     canvas->paint(*panel);
     Delete_Items[static_cast<std::size_t>(k)]->setVisible(true);
     Save_Items[static_cast<std::size_t>(k)]->setVisible(true);
-    panel->setPosition(place);
+    panel->setPosition(Panel_Position);
     white->removeFromParent();
     engine::textures().removeAll();
     if (!canvas->saveToFile(engine::files().writablePath(kGalleryPicture), engine::PngFormat::kRgba)) {

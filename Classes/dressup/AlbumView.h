@@ -9,6 +9,7 @@
 #include "engine/scene/Layer.h"
 
 namespace engine {
+class Menu;
 class MenuItem;
 class Sprite;
 }  // namespace engine
@@ -31,7 +32,7 @@ public:
         int number = -1;
         bool shown = false;
     };
-    const std::vector<PanelPhoto>& panels() const { return Panel_Photos; }
+    const std::vector<PanelPhoto>& panels() const { return Panel_Numbers; }
 
     void CarDeleteAction(engine::MenuItem& sender);
     void DeleteYES_Action();
@@ -55,10 +56,14 @@ private:
     engine::Sprite* Back_Button = nullptr;
     engine::Sprite* Home_Button = nullptr;
     std::vector<engine::Sprite*> Photo_Panels;
-    std::vector<PanelPhoto> Panel_Photos;
+    std::vector<PanelPhoto> Panel_Numbers;
     int Selected_Number = -1;
     std::vector<engine::MenuItem*> Delete_Items;
+    std::vector<engine::Menu*> Delete_Menus;
     std::vector<engine::MenuItem*> Save_Items;
+    std::vector<engine::Menu*> Save_Menus;
+    // Where a panel stands on the strip while it is drawn alone for the gallery.
+    engine::Vec2 Panel_Position;
 };
 
 }  // namespace game

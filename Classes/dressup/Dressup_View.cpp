@@ -13,6 +13,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/RenderTexture.h"
@@ -114,6 +115,7 @@ void Dressup_View::Camero_Action() {
     Camera_Item->setEnabled(false);
     Touch_Disable();
     playSound("open window pop up.mp3");
+    Get_File_Name();
     // Photos that are read after this come from the disk, never from a picture cached under a reused name.
     engine::textures().removeAll();
     if (!takePhoto()) engine::logWarning("the album stays as it was");
@@ -123,20 +125,28 @@ void Dressup_View::Camero_Action() {
     scheduleOnce(&Dressup_View::Appricaition, kPraiseAfterPhoto);
 }
 
+// The number and the file of the next photo. In a full album that is the oldest photo's, which gives way only
+// once the new one is in its file, so that a photo that cannot be written leaves the album as it was.
+void Dressup_View::Get_File_Name() {
+    Photo_Number = album::nextNumber();
+    Photo_FileName = album::fileName(Photo_Number);
+}
+
 // The background and the girl alone, each under its own transform, so that the photo shows neither the
 // panels nor the wide layout's squeeze.
 bool Dressup_View::takePhoto() {
-    engine::Ref<engine::RenderTexture> canvas = engine::RenderTexture::create();
+    engine::Ref<engine::RenderTexture> Photo_Texture = engine::RenderTexture::create();
     const Vec2 place = Girl_Skeleton->getPosition();
     const float scaleX = Girl_Skeleton->getScaleX();
     const float scaleY = Girl_Skeleton->getScaleY();
     Girl_Skeleton->setScale(kPhotoScale * UniformScale);
     Girl_Skeleton->setPosition(place + at(kPhotoShift));
-    canvas->paint(*Background_Sprite);
-    canvas->paint(*Girl_Skeleton);
+    Photo_Texture->paint(*Background_Sprite);
+    Photo_Texture->paint(*Girl_Skeleton);
     Girl_Skeleton->setPosition(place);
     Girl_Skeleton->setScale(scaleX, scaleY);
-    return album::savePhoto(canvas->readImage());
+    const engine::Image Photo_Image = Photo_Texture->readImage();
+    return album::savePhoto(Photo_Image, Photo_Number);
 }
 
 void Dressup_View::SaveYES_Action() {

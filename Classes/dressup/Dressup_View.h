@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "Classes/dressup/Wardrobe.h"
 #include "Classes/kit/Layout.h"
@@ -59,6 +60,7 @@ public:
     void Lipsing_Idle();
 
     // The photo and the album over the scene.
+    void Get_File_Name();
     void Camero_Action();
     void SaveYES_Action();
     void Save_Navigate();
@@ -92,6 +94,9 @@ private:
     bool takePhoto();
 
     engine::Menu* Camera_Menu = nullptr;
+    // The photo being taken.
+    std::string Photo_FileName;
+    int Photo_Number = 0;
     engine::Sprite* Flash_Sprite = nullptr;
     engine::Sprite* Background_Sprite = nullptr;
     bool Tap_Lock = false;
