@@ -240,8 +240,11 @@ void CookingView::castSwipe(Vec2 from, Vec2 to) {
     world_->RayCast(&raycastCallback_, toMetres(to), toMetres(from));
 }
 
+// One trip home at a time: two moves on the knife add up, so the completion's trip, which can start while the
+// release's is still on its way, takes the release's place.
 void CookingView::returnKnife(float seconds) {
-    knife_->runAction(engine::easeBackInOut(engine::moveTo(seconds, at(kKnifeHome))));
+    stopGoingHome(knife_);
+    knife_->runAction(engine::easeBackInOut(engine::moveTo(seconds, at(kKnifeHome))), kGoingHomeTag);
 }
 
 void CookingView::update(float seconds) {

@@ -232,6 +232,27 @@ TEST_F(SlicingTest, TheFiftiethCutAsksForCareAndTheHundredAndFirstEndsTheCutting
     EXPECT_EQ(runningName(), "Next");
 }
 
+// The cut that ends the cutting may come with the lift itself: the knife, already on its way home, then goes
+// home once and rests there, in sight, until the board fades.
+TEST_F(SlicingTest, WhenTheLastCutComesWithTheLiftTheKnifeStillRestsAtHome) {
+    routes().cookingPlayarea = [] { return engine::make<engine::Scene>("Next"); };
+    CookingView& view = start();
+    play(3.1);
+    globals.enableCut = 100;
+    // The blade stops just left of the fifth clove, and the lift carries it across.
+    director().touch(TouchPhase::kBegan, 0, window(kKnife));
+    play(1.0 / 60);
+    director().touch(TouchPhase::kMoved, 0, window({790, 222}));
+    play(1.0 / 60);
+    director().touch(TouchPhase::kEnded, 0, window({900, 222}));
+    play(1.0 / 60);
+    ASSERT_TRUE(view.isCompleting());
+    play(0.8);
+    ASSERT_EQ(runningName(), "CookingView");
+    EXPECT_NEAR(view.knife()->getPosition().x, kKnife.x, 0.5f);
+    EXPECT_NEAR(view.knife()->getPosition().y, kKnife.y, 0.5f);
+}
+
 // Pieces too light to matter leave the board, one a frame.
 TEST_F(SlicingTest, CrumbsLeaveTheBoardOneAFrame) {
     CookingView& view = start();
