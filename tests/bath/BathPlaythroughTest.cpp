@@ -25,6 +25,39 @@ using play::onScreen;
 using play::bath::kRings;
 using playtest::Playtest;
 
+// What Tavinka says and sounds in the bath, in the order of its steps; where she picks one of two, either.
+const std::vector<std::vector<std::string>> kBathLines{
+    // The tub.
+    {"HELLO I AM TAVINKA I WANNA TAKE BATH.mp3"},
+    {"BUBBLE BATH .mp3"},
+    {"Bath girl_Down_Look_Water.mp3"},
+    {"POP THE BUBBLE .mp3"},
+    {"GOOD JOB.mp3"},
+    {"ITS TIME TO WASH MY HAIR .mp3"},
+    {"RINSE IT PROPERLY .mp3"},
+    {"IT;S SHAMPOO TIME .mp3"},
+    {"SHAMPOO FOR MY LONG HAIR .mp3"},
+    {"APPLY IT EVENLY .mp3"},
+    {"HMM IT SMELLA GOOD .mp3", "HMM IT FEELS GOOD .mp3"},
+    {"IT;S TIME TO WASH THE SHAMPOO .mp3"},
+    {"WONDERFUL .mp3"},
+    // Drying and combing.
+    {"IT'S TIME TO DRY THE WET HAIR .mp3"},
+    {"After Bath girl_Happy.mp3"},
+    {"AWESOME IT'S TIME TO BRUSH .mp3"},
+    {"BRUSH IT PROPERLY .mp3"},
+    // The jewellery: each earring is praised as it is put on, the necklace as it is taken.
+    {"SOME FINAL TOUCH UP FOR THE GREAT LOOK .mp3"},
+    {"HMM AWESOME .mp3", "WONDERFUL .mp3"},
+    {"After Bath girl_Suit_Happy.mp3"},
+    {"HMM AWESOME .mp3", "WONDERFUL .mp3"},
+    {"After Bath girl_Suit_Happy.mp3"},
+    {"WOW AWESOME JEWELLERY .mp3"},
+    {"After Bath girl_Suit_Happy.mp3"},
+    // The finale.
+    {"WOW I LOOK GORGEOUS THANK YOU FOR YOUR HELP .mp3"},
+};
+
 class BathPlaythrough : public testing::TestWithParam<int> {
 protected:
     ~BathPlaythrough() override { resetRoutes(); }
@@ -58,32 +91,16 @@ TEST_P(BathPlaythrough, FromTheTownToTheNextButtonEveryStepSaysItsLineAndTheBarG
     EXPECT_TRUE(game.waitFor("effect", {{"file", "cheer.mp3"}}, 1.5));
     game.wait(8);
 
+    // What she says, in order: every line once, at its step, and nothing out of turn.
     std::vector<std::string> said;
-    for (const auto& event : game.events("effect")) said.push_back(event["file"]);
-    const std::vector<std::string> lines{"HELLO I AM TAVINKA I WANNA TAKE BATH.mp3",
-                                         "BUBBLE BATH .mp3",
-                                         "POP THE BUBBLE .mp3",
-                                         "GOOD JOB.mp3",
-                                         "ITS TIME TO WASH MY HAIR .mp3",
-                                         "RINSE IT PROPERLY .mp3",
-                                         "IT;S SHAMPOO TIME .mp3",
-                                         "SHAMPOO FOR MY LONG HAIR .mp3",
-                                         "APPLY IT EVENLY .mp3",
-                                         "IT;S TIME TO WASH THE SHAMPOO .mp3",
-                                         "WONDERFUL .mp3",
-                                         "IT'S TIME TO DRY THE WET HAIR .mp3",
-                                         "After Bath girl_Happy.mp3",
-                                         "AWESOME IT'S TIME TO BRUSH .mp3",
-                                         "BRUSH IT PROPERLY .mp3",
-                                         "SOME FINAL TOUCH UP FOR THE GREAT LOOK .mp3",
-                                         "WOW AWESOME JEWELLERY .mp3",
-                                         "After Bath girl_Suit_Happy.mp3",
-                                         "WOW I LOOK GORGEOUS THANK YOU FOR YOUR HELP .mp3"};
-    auto from = said.begin();
-    for (const std::string& line : lines) {
-        from = std::find(from, said.end(), line);
-        ASSERT_NE(from, said.end()) << "never said, or out of turn: " << line;
+    for (const auto& event : game.events("effect")) {
+        const std::string file = event["file"];
+        if (std::ranges::any_of(kBathLines, [&](const auto& line) { return std::ranges::count(line, file); }))
+            said.push_back(file);
     }
+    std::vector<testing::Matcher<std::string>> lines;
+    for (const auto& line : kBathLines) lines.push_back(testing::AnyOfArray(line));
+    EXPECT_THAT(said, testing::ElementsAreArray(lines));
     EXPECT_TRUE(game.events("missing").empty()) << game.events("missing").front().dump();
     EXPECT_EQ(play::progressGained(game, GetParam()), 69);
     EXPECT_EQ(tally.boards, GetParam() > 31 ? 1 : 0);

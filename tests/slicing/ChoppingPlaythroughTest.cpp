@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "Classes/kit/Routes.h"
 #include "engine/scene/Layer.h"
@@ -13,6 +15,11 @@ namespace game {
 namespace {
 
 using playtest::Playtest;
+
+// Every line that Mirna can say from the title card to the end of the chopping.
+const std::vector<std::string> kChoppingVoices{"HI I AM MIRNA COOKING IS MY HOBBY LET'S COK .mp3",
+                                               "HEY I LOVE COOKING LET'S COOK .mp3", "CHOP IT PROPERLY .mp3",
+                                               "CUT IT PROPERLY .mp3"};
 
 TEST(ChoppingPlaythroughTest, FromTheTownTheChildChopsUntilTheBarGainsThreeAndTheCookingPhasesFollow) {
     routes().cookingPlayarea = [] { return engine::make<engine::Scene>("CookingPlayarea"); };
@@ -40,6 +47,15 @@ TEST(ChoppingPlaythroughTest, FromTheTownTheChildChopsUntilTheBarGainsThreeAndTh
                                    [](const playtest::Event& e) { return e["key"] == "ProgressPercentage"; });
     ASSERT_NE(last, progress.rend());
     EXPECT_EQ((*last)["value"].get<double>(), 3);
+    // What Mirna says, in order: her greeting on the title card and her line at the board, once each. The
+    // chopping ends before the fiftieth cut, which would ask for care.
+    std::vector<std::string> said;
+    for (const auto& event : game.events("effect")) {
+        const std::string file = event["file"];
+        if (std::ranges::count(kChoppingVoices, file)) said.push_back(file);
+    }
+    EXPECT_THAT(said, testing::ElementsAre("HI I AM MIRNA COOKING IS MY HOBBY LET'S COK .mp3",
+                                           "HEY I LOVE COOKING LET'S COOK .mp3"));
     EXPECT_THAT(game.events("missing", fromIntro), testing::IsEmpty());
     resetRoutes();
 }
