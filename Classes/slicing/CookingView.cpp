@@ -27,19 +27,16 @@ namespace {
 
 using engine::Vec2;
 
-// Each vegetable's picture, the inside that its cuts bare, and where it lies.
 struct Vegetable {
     const char* file;
-    const char* inside;
     Vec2 position;
 };
-constexpr Vegetable kOnion{
-    "CookingView_Cutting_Onion.png", "CookingView_Cutting_Onion_Inside.png", {338, 419}};
+constexpr const char* kOnionFile = "CookingView_Cutting_Onion.png";
+constexpr Vec2 kOnionPlace{338, 419};
 constexpr Vegetable kClovePlaces[CookingView::kCloves] = {
-    {"Garlic_1.png", "Garlic_1_Inside.png", {751, 386}}, {"Garlic_2.png", "Garlic_2_Inside.png", {645, 364}},
-    {"Garlic_3.png", "Garlic_3_Inside.png", {700, 498}}, {"Garlic_4.png", "Garlic_4_Inside.png", {749, 473}},
-    {"Garlic_5.png", "Garlic_5_Inside.png", {705, 262}}, {"Garlic_6.png", "Garlic_6_Inside.png", {805, 372}},
-    {"Garlic_7.png", "Garlic_7_Inside.png", {818, 391}},
+    {"Garlic_1.png", {751, 386}}, {"Garlic_2.png", {645, 364}}, {"Garlic_3.png", {700, 498}},
+    {"Garlic_4.png", {749, 473}}, {"Garlic_5.png", {705, 262}}, {"Garlic_6.png", {805, 372}},
+    {"Garlic_7.png", {818, 391}},
 };
 
 constexpr const char* kBackground = "CookingView_Cutting_BG_Ipad.png";
@@ -164,16 +161,14 @@ void CookingView::initCustomPhysics() {
 }
 
 void CookingView::addVegetables() {
-    onion_ = Wood::createWithFileName(world_.get(), at(kOnion.position), 0, kOnion.file);
+    onion_ = Wood::createWithFileName(world_.get(), at(kOnionPlace), 0, kOnionFile);
     if (onion_) {
         addChild(onion_, 0);
         onion_->setTag(kOnionTag);
-        onion_->setCutFace(engine::textures().get(kOnion.inside));
     }
     std::vector<Wood*> cloves;
     for (const Vegetable& clove : kClovePlaces) {
         if (Wood* wood = Wood::createWithFileName(world_.get(), at(clove.position), 0, clove.file)) {
-            wood->setCutFace(engine::textures().get(clove.inside));
             cloves.push_back(addChild(wood, 0));
         }
     }
@@ -338,7 +333,6 @@ bool CookingView::splitPolygonSprite(PolygonSprite* sprite) {
                                                      *outlines[k], fixture->GetDensity(),
                                                      fixture->GetFriction(), fixture->GetRestitution());
         pieces[k] = PolygonSprite::spriteWithTexture(sprite->getTexture(), pieceBody, false);
-        pieces[k]->setCutFace(sprite->getCutFace());
         addChild(pieces[k], 0);
         pieces[k]->setPosition(toLayer(pieceBody->GetPosition()));
         pieces[k]->setRotation(sprite->getRotation());

@@ -96,17 +96,6 @@ TEST_F(SlicingTest, ASwipeAcrossTheOnionCutsItThereIntoTwoPiecesThatShowItsPictu
             const Vec2 p = piece->trianglePoints()[k];
             EXPECT_EQ(piece->textureCoordinates()[k], (Vec2{p.x / 256, 1 - p.y / 256}));
         }
-        // The cut bares the onion's inside in a band along the new edge alone, the width of the frame.
-        ASSERT_TRUE(piece->getCutFace());
-        EXPECT_EQ(piece->getCutFace()->file(), "CookingView_Cutting_Onion_Inside.png");
-        const float depth = FilledPolygon::kCutFaceDepth * 256;
-        const std::vector<Vec2>& band = piece->cutFacePoints();
-        float bandArea = 0;
-        for (std::size_t k = 0; k + 2 < band.size(); k += 3) {
-            bandArea += std::abs(cross(band[k + 1] - band[k], band[k + 2] - band[k])) / 2;
-        }
-        EXPECT_NEAR(bandArea, 256 * depth, 256 * depth * 0.02f);
-        for (Vec2 p : band) EXPECT_NEAR(p.y, 128, depth + 0.5f);
     }
     EXPECT_NEAR(area, 8 * 8, 0.05f);
 
