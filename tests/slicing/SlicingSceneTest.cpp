@@ -138,8 +138,13 @@ TEST_F(SlicingTest, ASwipeCutsOnlyWhereItsBladeWent) {
 
 TEST_F(SlicingTest, TheKnifeIsTakenOnlyAtRestAndOnlyWhereItLies) {
     CookingView& view = start();
-    play(3.1);
+    // As it slides in, a finger on it neither holds it nor moves where it comes to rest.
+    play(1.2);
+    const Vec2 arriving = view.knife()->getPosition();
+    swipe({arriving, arriving + Vec2{-60, 40}});
+    play(1.9);
     const Vec2 home = view.knife()->getPosition();
+    EXPECT_EQ(home, kKnife);
     // Beside the knife.
     swipe({{300, 161}, {600, 500}});
     EXPECT_EQ(view.knife()->getPosition(), home);
