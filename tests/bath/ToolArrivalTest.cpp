@@ -11,6 +11,7 @@
 #include "Classes/bath/BathView.h"
 #include "Classes/bath/BathView1.h"
 #include "Classes/bath/BathView2.h"
+#include "Classes/bath/BathViewLayout.h"
 #include "Classes/kit/Progress_Bar.h"
 #include "tests/kit/KitFixture.h"
 
@@ -87,11 +88,71 @@ engine::Node* toTheShower() {
     return shower;
 }
 
+// A finger down on the tool, along the points a few moves each, and up once it has gone all the way or its
+// step is done.
+void drag(engine::Node* tool, const std::vector<Vec2>& inLayer, int movesEach,
+          const std::function<bool()>& done) {
+    director().touch(TouchPhase::kBegan, 0, middleOf(tool));
+    director().step(kFrame);
+    Vec2 at = middleOf(tool);
+    for (std::size_t point = 0; point < inLayer.size() && !done(); ++point) {
+        for (int k = 0; k < movesEach && !done(); ++k) {
+            at = window(inLayer[point]) + Vec2{static_cast<float>(k % 2), 0};
+            director().touch(TouchPhase::kMoved, 0, at);
+            director().step(kFrame);
+        }
+    }
+    director().touch(TouchPhase::kEnded, 0, at);
+    director().step(kFrame);
+}
+
+// On from the shower coming down, as far as the shampoo bottle setting off: the hair wet.
+engine::Node* toTheShampoo() {
+    engine::Node* shower = toTheShower();
+    run(1.5);
+    std::vector<Vec2> overSpots;
+    for (Vec2 spot : bath::tub::kWetSpotPlaces)
+        overSpots.push_back(spot + Vec2{0, bath::tub::kSprayBelowFinger});
+    engine::Node* bottle = showing("bathview2_bottle_bubb2.png");
+    drag(shower, overSpots, 8, [&] { return bottle->isRunningAction(); });
+    return bottle;
+}
+
+// On as far as the shower coming down again: the shampoo in the hand and the foam all over the hair.
+engine::Node* toTheRinse() {
+    engine::Node* bottle = toTheShampoo();
+    run(2.1);
+    drag(bottle, {{433, 397}}, 60, [] { return false; });
+    run(1.6);
+    engine::Node* shower = showing("Bathview_shower_tool.png");
+    drag(showing("bathview_hand2.png"),
+         {bath::tub::kFoamSpotPlaces.begin(), bath::tub::kFoamSpotPlaces.end()}, 6,
+         [&] { return shower->isRunningAction(); });
+    return shower;
+}
+
 // The drying done, as far as the comb setting off.
 engine::Node* toTheComb() {
     run(1.6);
     engine::Node* comb = showing("bathview2_tools_Comb.png");
-    hold(middleOf(showing("bathview2_tools_Dryer.png")), {window({670, 300})}, 1.5);
+    drag(showing("bathview2_tools_Dryer.png"), {{670, 300}}, 120, [&] { return comb->isRunningAction(); });
+    return comb;
+}
+
+// On from the drying as far as the comb setting off for its way back behind the curtain: the blond strands
+// combed out.
+engine::Node* toTheCombsReturn() {
+    engine::Node* comb = toTheComb();
+    run(2.1);
+    constexpr Vec2 kCombFromFinger{-110, 85};
+    std::vector<Vec2> overTargets;
+    for (Vec2 target : {Vec2{511, 689}, Vec2{498, 591}, Vec2{500, 489}, Vec2{494, 388}, Vec2{490, 265},
+                        Vec2{500, 200}, Vec2{500, 120}}) {
+        overTargets.push_back(target - kCombFromFinger);
+    }
+    engine::Node* curtain = showing("bathview2_Dress-curtain.png");
+    drag(comb, overTargets, 6, [&] { return curtain->isRunningAction(); });
+    EXPECT_TRUE(curtain->isRunningAction()) << "the blond strands are still there";
     return comb;
 }
 
@@ -152,13 +213,16 @@ TEST_P(ToolArrivalTest, AToolTakenAsItArrivesOrLetGoAtOnceRestsWhereItRestsUntou
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BathAndBoard, ToolArrivalTest,
+    Bath, ToolArrivalTest,
     testing::Values(Arrival{"the bubble bath", BathView::createScene,
                             [] { return showing("Bathview_Bottle1.png"); }, 1.2, 4.6},
                     Arrival{"the shower", BathView::createScene, toTheShower, 0.6, 1.3},
+                    Arrival{"the shampoo bottle", BathView::createScene, toTheShampoo, 0.7, 2.1},
+                    Arrival{"the shower again", BathView::createScene, toTheRinse, 0.6, 1.3},
                     Arrival{"the dryer", BathView1::createScene,
                             [] { return showing("bathview2_tools_Dryer.png"); }, 1.0, 1.6},
-                    Arrival{"the comb", BathView1::createScene, toTheComb, 0.5, 2.1},
+                    Arrival{"the comb", BathView1::createScene, toTheComb, 1.0, 2.1},
+                    Arrival{"the comb again", BathView1::createScene, toTheCombsReturn, 7.0, 8.6},
                     Arrival{"the first earring", BathView2::createScene,
                             [] { return showing("Bathview2_tool_neckless_1.png"); }, 2.0, 2.6}),
     [](const testing::TestParamInfo<Arrival>& info) {
