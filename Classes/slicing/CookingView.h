@@ -50,7 +50,6 @@ public:
 
     b2World* world() const { return world_.get(); }
     engine::Sprite* knife() const { return knife_; }
-    const std::vector<KxBlade*>& blades() const { return blades_; }
     // Attempts on the onion, then on cloves 1 to 7; each starts at 1.
     const std::array<int, 1 + kCloves>& cutCounters() const { return counters_; }
     bool isCompleting() const { return completing_; }

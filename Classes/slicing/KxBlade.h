@@ -48,7 +48,6 @@ public:
     void setWidth(float width) { width_ = width; }
     bool getAutoDim() const { return autoDim_; }
     void setAutoDim(bool autoDim) { autoDim_ = autoDim; }
-    bool isDimming() const { return dimming_; }
 
     // The strip's vertices: 2 (n - 1) of them for n points.
     int vertexCount() const { return path_.size() < 2 ? 0 : 2 * (static_cast<int>(path_.size()) - 1); }
