@@ -33,8 +33,15 @@ float polygonArea(const std::vector<b2Vec2>& vertices) {
     return sum / 2;
 }
 
+int comparator(const void* a, const void* b) {
+    const float ax = static_cast<const b2Vec2*>(a)->x;
+    const float bx = static_cast<const b2Vec2*>(b)->x;
+    return ax > bx ? 1 : ax < bx ? -1 : 0;
+}
+
 std::vector<b2Vec2> Box2dHelper::arrangeVertices(std::vector<b2Vec2>& vertices) {
-    std::stable_sort(vertices.begin(), vertices.end(), [](b2Vec2 a, b2Vec2 b) { return a.x < b.x; });
+    std::stable_sort(vertices.begin(), vertices.end(),
+                     [](const b2Vec2& a, const b2Vec2& b) { return comparator(&a, &b) < 0; });
     const std::size_t count = vertices.size();
     std::vector<b2Vec2> arranged(count);
     const b2Vec2 left = vertices.front();

@@ -9,6 +9,10 @@
 
 namespace game {
 
+// The ordering of the points of a cut: 1 when a lies right of b, -1 when left of it, 0 at the same x; y is
+// not looked at. Both point to a b2Vec2.
+int comparator(const void* a, const void* b);
+
 class Box2dHelper {
 public:
     // The fewest and the most corners that a piece may have; Box2D takes no more than 8.

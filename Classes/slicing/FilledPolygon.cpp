@@ -75,6 +75,10 @@ engine::NodeDescription FilledPolygon::describe() const {
 
 void FilledPolygon::draw(engine::Renderer& renderer, const engine::Transform& transform) {
     if (trianglePoints_.size() < 3 || !texture_) return;
+    onDraw(renderer, transform);
+}
+
+void FilledPolygon::onDraw(engine::Renderer& renderer, const engine::Transform& transform) {
     const engine::Color colour = engine::premultiplied(getColor());
     vertices_.resize(trianglePoints_.size());
     for (std::size_t k = 0; k < trianglePoints_.size(); ++k) {

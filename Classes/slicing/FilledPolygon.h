@@ -39,7 +39,9 @@ public:
     engine::NodeDescription describe() const override;
 
 protected:
+    // Hands the triangles to the renderer, once there are any.
     void draw(engine::Renderer& renderer, const engine::Transform& transform) override;
+    void onDraw(engine::Renderer& renderer, const engine::Transform& transform);
 
 private:
     engine::Ref<engine::Texture> texture_;

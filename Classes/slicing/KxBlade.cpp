@@ -120,6 +120,10 @@ void KxBlade::populateVertices() {
 }
 
 void KxBlade::draw(engine::Renderer& renderer, const engine::Transform& transform) {
+    onDraw(renderer, transform);
+}
+
+void KxBlade::onDraw(engine::Renderer& renderer, const engine::Transform& transform) {
     if ((dimming_ && !path_.empty()) || (autoDim_ && willPop_)) {
         pop(1);
         if (path_.size() <= 2) clear();

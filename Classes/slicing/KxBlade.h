@@ -56,6 +56,8 @@ public:
 
 protected:
     void draw(engine::Renderer& renderer, const engine::Transform& transform) override;
+    // Once a drawn frame: a dimmed trail loses a point, and what is left is handed to the renderer.
+    void onDraw(engine::Renderer& renderer, const engine::Transform& transform);
 
 private:
     std::deque<engine::Vec2> path_;

@@ -12,7 +12,7 @@ float Triangulate::Area(const std::vector<Vector2d>& contour) {
     const std::size_t n = contour.size();
     float sum = 0;
     for (std::size_t p = n - 1, q = 0; q < n; p = q++) {
-        sum += contour[p].x * contour[q].y - contour[q].x * contour[p].y;
+        sum += contour[p].GetX() * contour[q].GetY() - contour[q].GetX() * contour[p].GetY();
     }
     return sum * 0.5f;
 }
@@ -30,11 +30,14 @@ bool Triangulate::Snip(const std::vector<Vector2d>& contour, int u, int v, int w
     const Vector2d A = contour[V[u]];
     const Vector2d B = contour[V[v]];
     const Vector2d C = contour[V[w]];
-    if ((B.x - A.x) * (C.y - A.y) - (B.y - A.y) * (C.x - A.x) < kConvexEpsilon) return false;
+    if ((B.GetX() - A.GetX()) * (C.GetY() - A.GetY()) - (B.GetY() - A.GetY()) * (C.GetX() - A.GetX()) <
+        kConvexEpsilon)
+        return false;
     for (int p = 0; p < n; ++p) {
         if (p == u || p == v || p == w) continue;
         const Vector2d P = contour[V[p]];
-        if (InsideTriangle(A.x, A.y, B.x, B.y, C.x, C.y, P.x, P.y)) return false;
+        if (InsideTriangle(A.GetX(), A.GetY(), B.GetX(), B.GetY(), C.GetX(), C.GetY(), P.GetX(), P.GetY()))
+            return false;
     }
     return true;
 }
@@ -72,9 +75,13 @@ bool Triangulate::Process(const std::vector<Vector2d>& contour, std::vector<Vect
 }
 
 std::vector<engine::Vec2> EarClipTriangulator::triangulateVertices(const std::vector<engine::Vec2>& points) {
+    std::vector<Vector2d> contour;
+    for (engine::Vec2 point : points) contour.emplace_back(point.x, point.y);
     std::vector<Vector2d> triangles;
-    Triangulate::Process(points, triangles);
-    return triangles;
+    Triangulate::Process(contour, triangles);
+    std::vector<engine::Vec2> corners;
+    for (const Vector2d& corner : triangles) corners.push_back({corner.GetX(), corner.GetY()});
+    return corners;
 }
 
 }  // namespace game

@@ -10,7 +10,22 @@
 
 namespace game {
 
-using Vector2d = engine::Vec2;
+// A corner of a contour.
+class Vector2d {
+public:
+    Vector2d() = default;
+    Vector2d(float x, float y) : x_(x), y_(y) {}
+    float GetX() const { return x_; }
+    float GetY() const { return y_; }
+    void Set(float x, float y) {
+        x_ = x;
+        y_ = y;
+    }
+
+private:
+    float x_ = 0;
+    float y_ = 0;
+};
 
 struct Triangulate {
     // Positive for a counter-clockwise contour.

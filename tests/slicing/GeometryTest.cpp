@@ -17,6 +17,10 @@ namespace {
 using engine::Vec2;
 using testing::ElementsAre;
 
+Vector2d corner(Vec2 point) {
+    return {point.x, point.y};
+}
+
 float perimeterOf(const std::vector<b2Vec2>& corners) {
     float length = 0;
     for (std::size_t k = 0; k < corners.size(); ++k)
@@ -100,7 +104,8 @@ TEST(TriangulateTest, EarsAreCutCounterClockwiseAndABrokenPolygonKeepsWhatWasFou
     const std::vector<Vec2> square = triangulator.triangulateVertices({{0, 0}, {0, 2}, {2, 2}, {2, 0}});
     ASSERT_EQ(square.size(), 6u);
     for (std::size_t k = 0; k < square.size(); k += 3) {
-        EXPECT_GT(Triangulate::Area({square[k], square[k + 1], square[k + 2]}), 0) << "triangle " << k / 3;
+        EXPECT_GT(Triangulate::Area({corner(square[k]), corner(square[k + 1]), corner(square[k + 2])}), 0)
+            << "triangle " << k / 3;
     }
 
     EXPECT_TRUE(triangulator.triangulateVertices({{0, 0}, {1, 1}, {2, 2}}).empty()) << "collinear";
@@ -108,7 +113,7 @@ TEST(TriangulateTest, EarsAreCutCounterClockwiseAndABrokenPolygonKeepsWhatWasFou
     EXPECT_TRUE(Triangulate::InsideTriangle(0, 0, 2, 0, 0, 2, 1, 0));
 
     // A bow tie cannot be finished; it stops instead of looping.
-    std::vector<Vec2> found;
+    std::vector<Vector2d> found;
     EXPECT_FALSE(Triangulate::Process({{0, 0}, {2, 2}, {2, 0}, {0, 2}}, found));
 }
 
@@ -172,7 +177,8 @@ TEST(RandomCutsTest, ThousandsOfSeededCutsNeverAbortAndKeepTheirArea) {
                 std::vector<Vec2> triangles = made->trianglePoints();
                 float drawn = 0;
                 for (std::size_t k = 0; k + 2 < triangles.size(); k += 3) {
-                    drawn += Triangulate::Area({triangles[k], triangles[k + 1], triangles[k + 2]});
+                    drawn += Triangulate::Area(
+                        {corner(triangles[k]), corner(triangles[k + 1]), corner(triangles[k + 2])});
                 }
                 const auto& kept = *static_cast<const b2PolygonShape*>(piece->GetFixtureList()->GetShape());
                 const float keptArea =
