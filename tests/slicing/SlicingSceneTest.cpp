@@ -166,6 +166,11 @@ TEST_F(SlicingTest, TheKnifeIsTakenOnlyAtRestAndOnlyWhereItLies) {
     play(1);
     EXPECT_EQ(view.knife()->getPosition(), home);
     EXPECT_EQ(piecesOf(view, kOnion).size(), 1u);
+
+    // Let go at once, it stays home.
+    tap(window(kKnife));
+    play(1.1);
+    EXPECT_EQ(view.knife()->getPosition(), home);
 }
 
 // Seeded random swipes across fresh boards, until each hands over: however the pieces lie, nothing aborts,
