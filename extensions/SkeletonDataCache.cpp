@@ -80,8 +80,9 @@ void startCounting(bool prepared) {
 }  // namespace
 
 void SkeletonDataCache::clearFlags() {
-    const int last = std::min(store().getInt(kNextRegistrationKey), kLastRegistration);
-    for (int number = kFirstRegistration; number <= last; ++number) {
+    // The counter names the next registration, which has not been made.
+    const int end = std::min(store().getInt(kNextRegistrationKey), kLastRegistration + 1);
+    for (int number = kFirstRegistration; number < end; ++number) {
         store().setBool(flagKey(store().getString(std::to_string(number))), false);
     }
     store().flush();

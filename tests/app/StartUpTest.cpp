@@ -99,6 +99,8 @@ TEST_F(StartUpTest, LaterLaunchesKeepPhotosAndTheChosenLanguageAndForgetTheCache
     EXPECT_EQ(store().getInt("Saved_Album_Photo_3_1"), 12);
     EXPECT_EQ(albumSlotsHolding(-1), 39);
     EXPECT_THAT(flagsSet(), IsEmpty());
+    // The next registration number has no name yet, so it leaves no flag behind.
+    EXPECT_FALSE(store().values().contains("SkeletonDataFlag_"));
     EXPECT_EQ(store().getInt("SkeletonIndex"), 1);
     EXPECT_EQ(globals.LanguageID, 26);
     EXPECT_EQ(recorder.calls.front(), "call_multilang 26");
