@@ -114,6 +114,10 @@ void LanguageSelection::choose(int index) {
     scheduleOnce(&LanguageSelection::navigate, kNavigateDelay);
 }
 
+bool LanguageSelection::hasChosen() const {
+    return background_->isRunningAction();
+}
+
 void LanguageSelection::navigate() {
     globals.isMultiLanguagePopupOpen = false;
     engine::director().replaceScene(TransitionRoundFade::create(kToTitleSeconds, MainScreen::createScene()));

@@ -27,6 +27,9 @@ public:
     void Button_TouchMethod(engine::MenuItem& pressed);
     // Leaves for a new title screen in the chosen language.
     void navigate();
+    // From a choice on, the pop-up leaves by itself for the title screen in that language, so a host's Back
+    // must not take it away first and leave the old language on the screen.
+    bool hasChosen() const;
 
     engine::MenuItem* languageButton(int index) const { return languages_[static_cast<std::size_t>(index)]; }
     engine::MenuItem* closeButton() const { return close_; }

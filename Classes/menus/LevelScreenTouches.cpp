@@ -155,7 +155,8 @@ void LevelScreen::NavigateToMain() {
 
 void LevelScreen::onKeyReleased(engine::Key key) {
     if (firstSky_->isRunningAction() || key != engine::Key::kBack) return;
-    if (engine::Node* popup = getChildByTag(kLanguagePopupTag)) {
+    if (auto* popup = dynamic_cast<LanguageSelection*>(getChildByTag(kLanguagePopupTag))) {
+        if (popup->hasChosen()) return;
         popup->removeFromParent();
         demoClass::RUVOPromotion_ShowMoreButton();
         return;

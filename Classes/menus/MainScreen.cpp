@@ -227,7 +227,8 @@ void MainScreen::Navigation() {
 void MainScreen::onKeyReleased(engine::Key key) {
     if (key != engine::Key::kBack) return;
     engine::logDebug("keyback open");
-    if (engine::Node* popup = getChildByTag(kLanguagePopupTag)) {
+    if (auto* popup = dynamic_cast<LanguageSelection*>(getChildByTag(kLanguagePopupTag))) {
+        if (popup->hasChosen()) return;
         engine::logDebug("multi open");
         globals.isMultiLanguagePopupOpen = false;
         popup->removeFromParent();

@@ -71,6 +71,22 @@ TEST_F(MenusTest, AChosenLanguageRebuildsTheTitleAndIsStillInForceAfterARestart)
               (playtest::Event{{"t", 0.0}, {"event", "host"}, {"method", "call_multilang"}, {"arg", "2"}}));
 }
 
+// A Back in the frames between a choice and the new title screen must not leave the old language showing.
+TEST_F(MenusTest, BackRightAfterAChoiceStillBringsTheTitleInTheChosenLanguage) {
+    for (const bool overTown : {false, true}) {
+        Playtest game;
+        toTitle(game);
+        if (overTown) toTown(game);
+        game.tap("Mainscreen_multy.png");
+        ASSERT_TRUE(game.waitForNode("Language_8.png", 1));
+        game.tap("Language_8.png");
+        game.back();
+        ASSERT_TRUE(game.waitFor("scene", {{"name", "MainScreen"}}, 2)) << (overTown ? "town" : "title");
+        EXPECT_TRUE(game.find("Mainscreen_Title_2.png"));
+        EXPECT_EQ(game.keys()["MyMultiLanguageID"], 2);
+    }
+}
+
 TEST_F(MenusTest, ThePopUpClosesByItsButtonOrByBackAndTheTitleStays) {
     Playtest game;
     toTitle(game);
