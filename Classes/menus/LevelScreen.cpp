@@ -39,7 +39,7 @@ constexpr float kPanDelay = 0.5f;
 constexpr float kPanLock = 2.2f;
 constexpr float kPanSeconds = 2;
 
-// The street's plain pictures, in drawing order among equals.
+// A plain picture of the street.
 struct Piece {
     const char* file;
     Vec2 place;
@@ -47,51 +47,66 @@ struct Piece {
     float rotation = 0;
     bool fromCorner = false;
 };
-constexpr std::array kHouses{
-    Piece{"LevelScreen_tree-leaf.png", {198, 722}, 4},  Piece{"LevelScreen_house.png", {507, 423}, 4},
-    Piece{"LevelScreen_banch.png", {984, 274}, 4},      Piece{"LevelScreen_BathTub.png", {303, 488}, 4},
-    Piece{"LevelScreen_Cooking.png", {616, 473}, 4},    Piece{"LevelScreen_cookBottle.png", {546, 502}, 5},
-    Piece{"LevelScreen_Dressup.png", {456, 212}, 4, 1},
+constexpr std::array kBathEnd{
+    Piece{"LevelScreen_tree-leaf.png", {198, 722}, 4},
+    Piece{"LevelScreen_house.png", {507, 423}, 4},
+    Piece{"LevelScreen_banch.png", {984, 274}, 4},
+    Piece{"LevelScreen_BathTub.png", {303, 488}, 4},
 };
-constexpr std::array kFarPieces{
-    Piece{"LevelScreen_Fire_building.png", {1655, 407}, 3},
+constexpr Piece kCookingRoom{"LevelScreen_Cooking.png", {616, 473}, 4};
+constexpr Piece kCookBottle{"LevelScreen_cookBottle.png", {546, 502}, 5};
+constexpr Piece kDressupRoom{"LevelScreen_Dressup.png", {456, 212}, 4, 1};
+constexpr Piece kMailbox{"LevelScreen_mailbox.png", {1191, 98}, 4};
+constexpr Piece kFireBuilding{"LevelScreen_Fire_building.png", {1655, 407}, 3};
+constexpr std::array kSmokeAndFire{
     Piece{"LevelScreen_smoke.png", {1394, 540}, 2},
     Piece{"LevelScreen_smoke.png", {1563, 455}, 3},
     Piece{"LevelScreen_Fire.png", {1460, 508}, 6},
     Piece{"LevelScreen_Fire.png", {1950, 358}, 6},
-    Piece{"LevelScreen_Trash_building.png", {2600, 405}, 3},
-    Piece{"LevelScreen_front-building.png", {1090, 217}, 2, 0, true},
 };
-constexpr Vec2 kMailboxPlace{1191, 98};
-constexpr Vec2 kWaterPlace{1410, -5};
+constexpr Piece kTrashBuilding{"LevelScreen_Trash_building.png", {2600, 405}, 3};
+constexpr Piece kFrontBuilding{"LevelScreen_front-building.png", {1090, 217}, 2, 0, true};
+constexpr Piece kWater{"LevelScreen_WaterAnimation_1.png", {1410, -5}, 2, 0, true};
 constexpr int kWaterFrames = 5;
 constexpr float kWaterFrameSeconds = 0.1f;
 
-// A sign over each building, with symbols that a child reads without reading, the same in every language.
-// Elsewhere than in English the place's word stands on a plate under it, or over it on the roof for the two
-// upper rooms, clear of the figures inside.
+// A figure of the street, scaled by (`POSX`, `POSY`) times `scale`, or by `UniformScale` times it.
+struct Figure {
+    const char* rig;
+    Vec2 place;
+    int z;
+    Vec2 scale;
+    bool uniform = false;
+};
+constexpr Figure kBathGirl{"bath_view", {304, 422}, 5, {-0.17f, 0.17f}};
+constexpr Figure kHeroine{"Final", {582, 355}, 5, {0.16f, 0.16f}};
+constexpr Figure kDressupGirl{"dresup-character", {627, 96}, 5, {0.25f, 0.25f}};
+constexpr Figure kFireMonster{"Fire_Monster", {1830, 183}, 2, {0.7f, 0.7f}, true};
+constexpr Figure kTrashMonsterHand{"monster_2_first_green_Hand", {2625, 296}, 5, {0.7f, 0.7f}, true};
+constexpr Figure kTrashMonster{"monster_2_first_green", {2625, 296}, 2, {0.7f, 0.7f}, true};
+
+// A caption over each building: its picture in English, the translated word in red elsewhere.
+enum class Building { kBath, kCooking, kDressup, kMailbox, kFireMonster, kTrashMonster };
 struct Caption {
     const char* picture;
-    Vec2 place;
+    Vec2 picturePlace;
     const char* key;
-    Vec2 platePlace;
+    Vec2 labelPlace;
+    float fontSize;
 };
 constexpr std::array kCaptions{
-    Caption{"LevelScreen_BathText.png", {304, 611}, "BATHTIME", {304, 672}},
-    Caption{"LevelScreen_Cookingtext.png", {634, 603}, "COOKING", {634, 664}},
-    Caption{"LevelScreen_DressText.png", {440, 326}, "DRESSUP", {440, 272}},
-    // Just above the mailbox, clear of the bench to its left.
-    Caption{"LevelScreen_Mailtext.png", {1200, 278}, "MAILBOX", {1200, 224}},
-    // This sign's board is drawn right of its picture's middle.
-    Caption{"LevelScreen_FireMonsterText.png", {1831, 738}, "FIRE MONSTER", {2053, 686}},
-    Caption{"LevelScreen_TrashMonsterText.png", {2680, 713}, "TRASH MONSTER", {2680, 659}},
+    Caption{"LevelScreen_BathText.png", {304, 611}, "BATHTIME", {319, 645}, 45},
+    Caption{"LevelScreen_Cookingtext.png", {634, 603}, "COOKING", {634, 631}, 45},
+    Caption{"LevelScreen_DressText.png", {440, 326}, "DRESSUP", {444, 345}, 45},
+    Caption{"LevelScreen_Mailtext.png", {1197, 285}, "MAILBOX", {1207, 300}, 50},
+    Caption{"LevelScreen_FireMonsterText.png", {1831, 738}, "FIRE MONSTER", {1831, 737}, 50},
+    Caption{"LevelScreen_TrashMonsterText.png", {2680, 713}, "TRASH MONSTER", {2677, 732}, 50},
 };
 constexpr int kEnglish = 13;
 constexpr int kCaptionZ = 4;
 constexpr const char* kCaptionFont = "Arial Rounded MT Bold";
-constexpr engine::Color kCaptionPlum{74, 44, 79, 255};
-constexpr float kCaptionFontSize = 28;
-constexpr engine::Size kCaptionWord{186, 34};
+constexpr engine::Color kCaptionRed{255, 0, 0, 255};
+constexpr float kCaptionWidth = 300;
 
 constexpr int kIdleTrack = 1;
 // The dress-up girl wears one whole outfit, a crown and shoes.
@@ -114,10 +129,33 @@ constexpr float kCloudScale = 0.5f;
 constexpr float kCloudTravel = 3500;
 constexpr float kCloudSeconds = 70;
 
-engine::SkeletonNode* addRig(engine::Node* parent, const std::string& name, Vec2 place, int z, Vec2 scale) {
-    auto* rig = createSkeletonAnimation(parent, name + ".json", name + ".atlas", 1, at(place), z);
-    rig->setScale(scale.x, scale.y);
-    return rig;
+engine::Sprite* addPiece(engine::Node* street, const Piece& piece) {
+    auto* sprite = createSprite(street, piece.file, at(piece.place), piece.z);
+    sprite->setRotation(piece.rotation);
+    if (piece.fromCorner) sprite->setAnchorPoint({0, 0});
+    return sprite;
+}
+
+engine::SkeletonNode* addFigure(engine::Node* street, const Figure& figure) {
+    const std::string rig = figure.rig;
+    auto* skeleton =
+        createSkeletonAnimation(street, rig + ".json", rig + ".atlas", 1, at(figure.place), figure.z);
+    const Vec2 factors = figure.uniform ? Vec2{UniformScale, UniformScale} : Vec2{POSX, POSY};
+    skeleton->setScale(figure.scale.x * factors.x, figure.scale.y * factors.y);
+    return skeleton;
+}
+
+void addCaption(engine::Node* street, Building building) {
+    const Caption& caption = kCaptions[static_cast<std::size_t>(building)];
+    if (globals.LanguageID == kEnglish) {
+        createSprite(street, caption.picture, at(caption.picturePlace), kCaptionZ);
+        return;
+    }
+    engine::Label* label = createLabelSystem(street, RuvoMultiLanguageString(caption.key), kCaptionFont,
+                                             caption.labelPlace.x * POSX, caption.labelPlace.y * POSY,
+                                             caption.fontSize, kCaptionRed, 0);
+    label->setLocalZOrder(kCaptionZ);
+    wrapText(*label, {kCaptionWidth * POSX, 0});
 }
 
 }  // namespace
@@ -177,49 +215,40 @@ void LevelScreen::addPanels() {
     firstGround_->runAction(engine::delay(kOpeningLock));
 }
 
+// Among pieces of equal z the later is drawn over the earlier, so each building's caption and figure come
+// right after it.
 void LevelScreen::addStreet() {
-    const auto addPieces = [this](const auto& pieces) {
-        for (const Piece& piece : pieces) {
-            auto* sprite = createSprite(scroll_, piece.file, at(piece.place), piece.z);
-            sprite->setRotation(piece.rotation);
-            if (piece.fromCorner) sprite->setAnchorPoint({0, 0});
-        }
-    };
-    addPieces(kHouses);
-    mailbox_ = createSprite(scroll_, "LevelScreen_mailbox.png", at(kMailboxPlace), 4);
-    addPieces(kFarPieces);
-    water_ = createSprite(scroll_, "LevelScreen_WaterAnimation_1.png", at(kWaterPlace), 2);
-    water_->setAnchorPoint({0, 0});
-    addCaptions();
-    addFigures();
-}
+    for (const Piece& piece : kBathEnd) addPiece(scroll_, piece);
+    addCaption(scroll_, Building::kBath);
+    addFigure(scroll_, kBathGirl);
 
-void LevelScreen::addCaptions() {
-    for (const Caption& caption : kCaptions) {
-        createSprite(scroll_, caption.picture, at(caption.place), kCaptionZ);
-        if (globals.LanguageID == kEnglish) continue;
-        createSprite(scroll_, "LevelScreen_WordPlate.png", at(caption.platePlace), kCaptionZ);
-        engine::Label* label = createLabelSystem(scroll_, RuvoMultiLanguageString(caption.key), kCaptionFont,
-                                                 caption.platePlace.x * POSX, caption.platePlace.y * POSY,
-                                                 kCaptionFontSize, kCaptionPlum, 0);
-        label->setLocalZOrder(kCaptionZ);
-        wrapText(*label, {kCaptionWord.width * POSX, kCaptionWord.height * POSY});
-    }
-}
+    addPiece(scroll_, kCookingRoom);
+    addFigure(scroll_, kHeroine)->setAnimation(kIdleTrack, "Main_Screen_Happy_Fire", true);
+    addPiece(scroll_, kCookBottle);
+    addCaption(scroll_, Building::kCooking);
 
-void LevelScreen::addFigures() {
-    addRig(scroll_, "bath_view", {304, 422}, 5, {-0.17f * POSX, 0.17f * POSY});
-    auto* heroine = addRig(scroll_, "Final", {582, 355}, 5, {0.16f * POSX, 0.16f * POSY});
-    heroine->setAnimation(kIdleTrack, "Main_Screen_Happy_Fire", true);
-    auto* girl = addRig(scroll_, "dresup-character", {627, 96}, 5, {0.25f * POSX, 0.25f * POSY});
+    addPiece(scroll_, kDressupRoom);
+    addCaption(scroll_, Building::kDressup);
+    auto* girl = addFigure(scroll_, kDressupGirl);
     for (const char* group : kClothingGroups) HideSlotSubStr(girl, group);
     for (const char* slot : kWorn) ShowSlot(girl, slot);
 
-    const Vec2 monsterScale{0.7f * UniformScale, 0.7f * UniformScale};
-    fireMonster_ = addRig(scroll_, "Fire_Monster", {1830, 183}, 2, monsterScale);
+    mailbox_ = addPiece(scroll_, kMailbox);
+    addCaption(scroll_, Building::kMailbox);
+
+    addPiece(scroll_, kFireBuilding);
+    fireMonster_ = addFigure(scroll_, kFireMonster);
     for (const char* slot : kFireMonsterHidden) fireMonster_->setSlotAlpha(slot, 0);
-    addRig(scroll_, "monster_2_first_green_Hand", {2625, 296}, 5, monsterScale);
-    trashMonster_ = addRig(scroll_, "monster_2_first_green", {2625, 296}, 2, monsterScale);
+    addCaption(scroll_, Building::kFireMonster);
+    for (const Piece& piece : kSmokeAndFire) addPiece(scroll_, piece);
+
+    addPiece(scroll_, kTrashBuilding);
+    addFigure(scroll_, kTrashMonsterHand);
+    trashMonster_ = addFigure(scroll_, kTrashMonster);
+    addCaption(scroll_, Building::kTrashMonster);
+
+    addPiece(scroll_, kFrontBuilding);
+    water_ = addPiece(scroll_, kWater);
 }
 
 void LevelScreen::addButtons() {

@@ -16,7 +16,7 @@ public:
                                          .tapSound = "Other button.mp3",
                                          .startVocalDelay = 1.0f,
                                          .back = BackKey::kOwn,
-                                         .inputLock = InputLock::forSeconds(3),
+                                         .inputLock = InputLock::untilShown(),
                                          .emptiesTextureCache = true,
                                          .wideLayerScale = 0.85f,
                                          .wideBackgroundScale = 1.25f};
@@ -51,8 +51,6 @@ private:
     void resetLevelGlobals();
     void addPanels();
     void addStreet();
-    void addCaptions();
-    void addFigures();
     void addButtons();
 
     // The child's touches.

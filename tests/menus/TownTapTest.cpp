@@ -1,5 +1,10 @@
-// What counts as a tap in the town, which buildings open a level, and the town's captions in other scripts.
+// What counts as a tap in the town, which buildings open a level and when the town first answers, the
+// street's drawing order, and the town's captions in English and in other scripts.
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/Text.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "tests/menus/MenusFixture.h"
 
@@ -11,6 +16,11 @@ using testing::Contains;
 
 // The bath's house in the town's window units at the home view: the middle of its tap area.
 const engine::Vec2 kBathHouse = squeezed({171 + 267 / 2.0f - 110, 373 + 258 / 2.0f}, kTownSqueeze);
+
+// Where a point of the street at the home view shows in the window.
+engine::Vec2 onStreet(engine::Vec2 place) {
+    return squeezed({place.x + kHomeView, place.y}, kTownSqueeze);
+}
 
 TEST_F(MenusTest, AFingerThatDriftsUpToTenUnitsEitherWayStillTaps) {
     // No level behind the bath house, so that each tap keeps the child in the town and can be counted.
@@ -61,25 +71,136 @@ TEST_F(MenusTest, ABuildingOpensItsLevelASecondAfterTheTapWhileOneWithoutALevelK
     EXPECT_EQ(game.keys()["RunningPhase"], nullptr) << "the level number lives in the globals only";
 }
 
-// The town's signs are symbols in every language, and in every language but English each also has its word,
-// in a font that shows them all, on a plate by the sign.
-TEST_F(MenusTest, TownCaptionsShowEveryLetterInSixScripts) {
+// The town's input comes back with the end of its transition: Back answers from 1 s, once it is bound, while
+// taps wait for the 2.5 s of the opening. Times are from the start of the transition, 0.6 s from the title.
+TEST_F(MenusTest, TheTownHearsBackFromOneSecondAndTapsFromTwoAndAHalf) {
+    routes().levels[1] = [] { return engine::make<engine::Scene>("BathProbe"); };
+    Playtest game;
+    toTitle(game);
+    toTown(game);
+    // Later visits have no glide of their own to wait for.
+    game.tap("LevelScreen_home.png");
+    toTitle(game);
+    game.tap("Mainscreen_play.png");
+    arrive(game, "LevelScreen", 1.05 - 0.6);
+    game.back();
+    toTitle(game);
+    game.tap("Mainscreen_play.png");
+    arrive(game, "LevelScreen", 2.3 - 0.6);
+    const std::size_t since = game.events().size();
+    game.tap(kBathHouse);
+    game.wait(0.2);
+    EXPECT_THAT(effectsSince(game, since), testing::IsEmpty()) << "a tap before 2.5 s";
+    game.tap(kBathHouse);
+    EXPECT_TRUE(game.waitFor("scene", {{"name", "BathProbe"}}, 2)) << "a tap after 2.5 s";
+}
+
+// Among pieces of equal z the street draws in the order that it is made, each caption and figure right after
+// its building, so that the oil bottle stands in front of the cooking heroine.
+TEST_F(MenusTest, TheStreetDrawsEachBuildingWithItsCaptionAndFigure) {
+    Playtest game;
+    toTitle(game);
+    toTown(game);
+    struct Made {
+        const char* file;
+        int z;
+    };
+    std::vector<Made> made{
+        {"LevelScreen_tree-leaf.png", 4},
+        {"LevelScreen_house.png", 4},
+        {"LevelScreen_banch.png", 4},
+        {"LevelScreen_BathTub.png", 4},
+        {"LevelScreen_BathText.png", 4},
+        {"bath_view.json", 5},
+        {"LevelScreen_Cooking.png", 4},
+        {"Final.json", 5},
+        {"LevelScreen_cookBottle.png", 5},
+        {"LevelScreen_Cookingtext.png", 4},
+        {"LevelScreen_Dressup.png", 4},
+        {"LevelScreen_DressText.png", 4},
+        {"dresup-character.json", 5},
+        {"LevelScreen_mailbox.png", 4},
+        {"LevelScreen_Mailtext.png", 4},
+        {"LevelScreen_Fire_building.png", 3},
+        {"Fire_Monster.json", 2},
+        {"LevelScreen_FireMonsterText.png", 4},
+        {"LevelScreen_smoke.png", 2},
+        {"LevelScreen_smoke.png", 3},
+        {"LevelScreen_Fire.png", 6},
+        {"LevelScreen_Fire.png", 6},
+        {"LevelScreen_Trash_building.png", 3},
+        {"monster_2_first_green_Hand.json", 5},
+        {"monster_2_first_green.json", 2},
+        {"LevelScreen_TrashMonsterText.png", 4},
+        {"LevelScreen_front-building.png", 2},
+    };
+    std::ranges::stable_sort(made, {}, &Made::z);
+    std::vector<std::string> expected;
+    for (const Made& piece : made) expected.emplace_back(piece.file);
+
+    std::vector<std::string> drawn;
+    for (const auto& node : game.nodes()) {
+        if (std::ranges::find(expected, node.file) != expected.end()) drawn.push_back(node.file);
+    }
+    EXPECT_EQ(drawn, expected);
+}
+
+// In English each caption is its picture; in every other language it is the translated word in red in its
+// place, in a font that shows every script, shrunk to 300 units where it is wider.
+TEST_F(MenusTest, TownCaptionsArePicturesInEnglishAndRedWordsInSixOtherScripts) {
+    struct Caption {
+        const char* picture;
+        engine::Vec2 picturePlace;
+        engine::Vec2 labelPlace;
+        float fontSize;
+    };
+    const std::vector<Caption> captions{
+        {"LevelScreen_BathText.png", {304, 611}, {319, 645}, 45},
+        {"LevelScreen_Cookingtext.png", {634, 603}, {634, 631}, 45},
+        {"LevelScreen_DressText.png", {440, 326}, {444, 345}, 45},
+        {"LevelScreen_Mailtext.png", {1197, 285}, {1207, 300}, 50},
+        {"LevelScreen_FireMonsterText.png", {1831, 738}, {1831, 737}, 50},
+        {"LevelScreen_TrashMonsterText.png", {2680, 713}, {2677, 732}, 50},
+    };
+    {
+        Playtest game;
+        toTitle(game);
+        toTown(game);
+        for (const Caption& caption : captions) {
+            const auto picture = game.find(caption.picture);
+            ASSERT_TRUE(picture) << caption.picture;
+            EXPECT_NEAR(picture->box.centre().x, onStreet(caption.picturePlace).x, 0.5) << caption.picture;
+            EXPECT_NEAR(picture->box.centre().y, onStreet(caption.picturePlace).y, 0.5) << caption.picture;
+        }
+        for (const auto& node : game.nodes()) EXPECT_NE(node.kind, engine::NodeDescription::Kind::kLabel);
+    }
     for (const int language : {2, 21, 54, 26, 29, 41}) {
         Playtest game(withSaved({{"IsLocalAppLanguage", true}, {"MyMultiLanguageID", language}}));
         toTitle(game);
         toTown(game);
-        int captions = 0;
+        std::vector<playtest::NodeInfo> labels;
         for (const auto& node : game.nodes()) {
-            if (node.kind != engine::NodeDescription::Kind::kLabel) continue;
-            ++captions;
-            EXPECT_FALSE(node.text.empty());
-            EXPECT_EQ(engine::missingGlyphs(node.text, "Arial Rounded MT Bold"), 0)
-                << node.text << " in language " << language;
-            // Shrunk to fit its plate, 186 units wide before the town's squeeze.
-            EXPECT_LE(node.box.width, 186 * kTownSqueeze + 1) << node.text;
+            if (node.kind == engine::NodeDescription::Kind::kLabel) labels.push_back(node);
         }
-        EXPECT_EQ(captions, 6) << "language " << language;
-        EXPECT_TRUE(game.find("LevelScreen_BathText.png"));
+        ASSERT_EQ(labels.size(), captions.size()) << "language " << language;
+        for (std::size_t k = 0; k < captions.size(); ++k) {
+            const auto& label = labels[k];
+            const auto& text = dynamic_cast<const engine::Label&>(*label.node);
+            const engine::Vec2 place = onStreet(captions[k].labelPlace);
+            EXPECT_FALSE(game.find(captions[k].picture)) << captions[k].picture;
+            EXPECT_NE(label.text, "") << k;
+            EXPECT_EQ(engine::missingGlyphs(label.text, "Arial Rounded MT Bold"), 0)
+                << label.text << " in language " << language;
+            EXPECT_EQ(text.getColor(), (engine::Color{255, 0, 0, 255})) << label.text;
+            EXPECT_NEAR(label.box.x + 0.5f * label.box.width, place.x, 0.5) << label.text;
+            EXPECT_NEAR(label.box.y + 0.7f * label.box.height, place.y, 0.5) << label.text;
+            // Shrunk only when it is wider than 300 units, before the town's squeeze.
+            EXPECT_LE(label.box.width, 300 * kTownSqueeze + 1) << label.text;
+            if (text.getFontSize() != captions[k].fontSize) {
+                EXPECT_LT(text.getFontSize(), captions[k].fontSize) << label.text;
+                EXPECT_GT(label.box.width, 300 * kTownSqueeze * 0.85) << label.text;
+            }
+        }
     }
 }
 
