@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "Classes/bath/BathView.h"
+#include "Classes/cooking/CookingPlayarea.h"
 #include "Classes/dressup/Dressup_View.h"
 #include "Classes/fire/FireMonstar_CityClean.h"
 #include "Classes/menus/LevelScreen.h"
@@ -11,30 +13,15 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Layer.h"
 
-// A level that is still being written joins the table once its header exists; when it has landed, its
-// include above takes the place of its test here.
-#if __has_include("Classes/bath/BathView.h")
-#include "Classes/bath/BathView.h"
-#define QUILLORA_HAS_BATH 1
-#endif
-#if __has_include("Classes/cooking/CookingPlayarea.h")
-#include "Classes/cooking/CookingPlayarea.h"
-#define QUILLORA_HAS_COOKING_PLAYAREA 1
-#endif
-
 namespace game {
 namespace {
 
 Routes gameRoutes() {
     Routes table;
     table.town = [] { return LevelScreen::createScene(); };
-#ifdef QUILLORA_HAS_BATH
     table.levels[1] = [] { return BathView::createScene(); };
-#endif
     table.levels[2] = [] { return CookingStartngSreen::createScene(); };
-#ifdef QUILLORA_HAS_COOKING_PLAYAREA
     table.cookingPlayarea = [] { return CookingPlayarea::createScene(); };
-#endif
     table.levels[3] = [] { return Dressup_View::createScene(); };
     table.levels[4] = [] { return Mail_Box::createScene(); };
     table.rewardBoard = [] { return Mail_Box::createScene(); };

@@ -31,9 +31,6 @@ public:
     // must not take it away first and leave the old language on the screen.
     bool hasChosen() const;
 
-    engine::MenuItem* languageButton(int index) const { return languages_[static_cast<std::size_t>(index)]; }
-    engine::MenuItem* closeButton() const { return close_; }
-
 private:
     void build() override;
     void close();

@@ -43,8 +43,6 @@ public:
     void NavigateToMain();
     void onKeyReleased(engine::Key key) override;
 
-    engine::Node* street() const { return scroll_; }
-
 private:
     // Building the town.
     void build() override;
@@ -62,7 +60,6 @@ private:
     void tapAt(engine::Vec2 townPoint, engine::Vec2 streetPoint);
     void tapLevels(engine::Vec2 streetPoint);
     void openLevel(int runningPhase, engine::Vec2 burst);
-    void greet(engine::Vec2 burst);
 
     engine::Node* scroll_ = nullptr;
     ParticleSetup* streetParticles_ = nullptr;

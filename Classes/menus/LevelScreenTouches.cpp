@@ -54,10 +54,6 @@ Rect inWindowUnits(Rect area) {
     return {area.x * POSX, area.y * POSY, area.width * POSX, area.height * POSY};
 }
 
-bool levelIsBuilt(int runningPhase) {
-    return static_cast<bool>(routes().levels[static_cast<std::size_t>(runningPhase)]);
-}
-
 }  // namespace
 
 bool LevelScreen::opening() const {
@@ -127,17 +123,11 @@ void LevelScreen::tapLevels(Vec2 streetPoint) {
     }
 }
 
-void LevelScreen::greet(Vec2 burst) {
-    TapSound();
-    streetParticles_->ResetParticle(false, burst, kBurstDelay);
-}
-
 void LevelScreen::openLevel(int runningPhase, Vec2 burst) {
-    greet(burst);
-    // A building whose level is not there yet sparkles, and the child stays in the town.
-    if (!levelIsBuilt(runningPhase)) return;
+    TapSound();
     demoClass::RUVOPromotion_HideMoreButton();
     Touch_Disable();
+    streetParticles_->ResetParticle(false, burst, kBurstDelay);
     globals.RunningPhase = runningPhase;
     scheduleOnce(&LevelScreen::Navigation, kLevelDelay);
 }

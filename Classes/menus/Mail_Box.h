@@ -24,9 +24,6 @@ public:
     void Replace_Next();
     void onKeyReleased(engine::Key key) override;
 
-    engine::Sprite* photo(int number) const { return photos_[static_cast<std::size_t>(number - 1)]; }
-    engine::Sprite* nextButton() const { return next_; }
-
 private:
     void build() override;
     void writeFirstPlaces();
@@ -38,6 +35,7 @@ private:
     void onTouchesEnded(const engine::Touch& touch) override;
     void pressNext();
     void pickUp(int number);
+    engine::Sprite* photo(int number) const { return photos_[static_cast<std::size_t>(number - 1)]; }
     void showButtons(bool shown);
 
     engine::Sprite* background_ = nullptr;

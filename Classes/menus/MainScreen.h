@@ -25,9 +25,6 @@ public:
     void Navigation();
     void onKeyReleased(engine::Key key) override;
 
-    engine::Sprite* playButton() const { return play_; }
-    engine::Sprite* languageButton() const { return language_; }
-
 private:
     void build() override;
     void addDecorations();

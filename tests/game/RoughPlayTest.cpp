@@ -111,8 +111,8 @@ TEST_F(RoughPlay, TheMenusTakeItAndStillLeadOn) {
     game.tap("Mainscreen_play.png");
     arrive("LevelScreen", 3.1, 3);
 
-    // No level behind any house, so that the child's taps keep it in the town.
-    for (auto& level : routes().levels) level = {};
+    // Every house leads to the town again, so that the child's taps keep it there.
+    for (auto& level : routes().levels) level = [] { return townScene(); };
     // A language chosen here leads to the title, as home does.
     rough({.tools = {"LevelScreen_*", "Mainscreen_multy.png", "PopUp_Close.png"},
            .keepOff = {"LevelScreen_home.png", "Language_*"}},
@@ -439,8 +439,8 @@ TEST_P(LeavingAnyMoment, BackOrHomeEndsInTheTownWithInputOnAndNoLevelSoundLoopin
     EXPECT_TRUE(engine::director().dispatcher().isEnabled()) << "seed " << seed << " from " << from;
     EXPECT_THAT(game.loopingEffects(), testing::IsEmpty()) << "seed " << seed << " from " << from;
     EXPECT_THAT(game.events("missing", since), testing::IsEmpty()) << "seed " << seed;
-    // The town answers a tap: with no level behind it, the house only sparkles.
-    for (auto& route : routes().levels) route = {};
+    // The town answers a tap, here with the town again behind the house.
+    for (auto& route : routes().levels) route = [] { return townScene(); };
     game.banner("99");
     game.wait(1);
     const std::size_t tapped = game.events().size();

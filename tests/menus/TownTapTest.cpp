@@ -23,8 +23,8 @@ engine::Vec2 onStreet(engine::Vec2 place) {
 }
 
 TEST_F(MenusTest, AFingerThatDriftsUpToTenUnitsEitherWayStillTaps) {
-    // No level behind the bath house, so that each tap keeps the child in the town and can be counted.
-    routes().levels[1] = {};
+    // The bath house leads to the town again, so that each tap can be counted from the same street.
+    routes().levels[1] = [] { return townScene(); };
     Playtest game;
     toTitle(game);
     toTown(game);
@@ -43,28 +43,21 @@ TEST_F(MenusTest, AFingerThatDriftsUpToTenUnitsEitherWayStillTaps) {
         game.wait(0.3);
         EXPECT_EQ(effectsSince(game, since).size(), drift.taps ? 2u : 0u)
             << "a drift of " << drift.drift << " units";
+        if (drift.taps) arrive(game, "LevelScreen", 2);
         EXPECT_EQ(game.sceneName(), "LevelScreen");
     }
 }
 
-TEST_F(MenusTest, ABuildingOpensItsLevelASecondAfterTheTapWhileOneWithoutALevelKeepsTheChild) {
+TEST_F(MenusTest, ABuildingOpensItsLevelASecondAfterTheTap) {
     routes().levels[1] = [] { return engine::make<engine::Scene>("BathProbe"); };
-    routes().levels[2] = {};
     Playtest game;
     toTitle(game);
     toTown(game);
-    // The cooking house has no level yet: it sparkles, and the town goes on answering.
-    const engine::Vec2 kitchen = squeezed({470 + 284 / 2.0f - 110, 362 + 233 / 2.0f}, kTownSqueeze);
-    std::size_t since = game.events().size();
-    game.tap(kitchen);
-    game.wait(1.7);
-    EXPECT_THAT(effectsSince(game, since), testing::ElementsAre("Other button.mp3", "PARTICLE 1.mp3"));
-    EXPECT_EQ(game.sceneName(), "LevelScreen");
-
-    since = game.events().size();
+    const std::size_t since = game.events().size();
     game.tap(kBathHouse);
     const auto opened = game.waitFor("scene", {{"name", "BathProbe"}}, 3);
     ASSERT_TRUE(opened);
+    EXPECT_THAT(effectsSince(game, since), testing::ElementsAre("Other button.mp3", "PARTICLE 1.mp3"));
     const double tapped = game.events("effect", since).front()["t"];
     // One second's pause, then the 0.6 s round mask.
     EXPECT_NEAR((*opened)["t"].get<double>() - tapped, 1.6, 0.05);
