@@ -30,6 +30,8 @@ engine::Sprite* placed(engine::Node* parent, engine::Sprite* sprite, engine::Vec
 
 }  // namespace
 
+inline namespace SceneHelpers {
+
 engine::Sprite* createSprite(engine::Node* parent, const std::string& file, engine::Vec2 position, int z) {
     return placed(parent, engine::Sprite::create(file), position, z);
 }
@@ -151,4 +153,5 @@ b2Body* AddBodyUsingShapes(b2World* world, engine::Node* node, const std::string
     return body;
 }
 
+}  // namespace SceneHelpers
 }  // namespace game

@@ -20,6 +20,8 @@ class Sprite;
 }  // namespace engine
 
 namespace game {
+// The module of free helpers. Inline, so that every scene of the game calls them by their own names.
+inline namespace SceneHelpers {
 
 // A sprite on a layer is scaled for the window; on any other parent it keeps scale 1.
 engine::Sprite* createSprite(engine::Node* parent, const std::string& file, engine::Vec2 position, int z = 0);
@@ -73,4 +75,5 @@ void AddShapeFile(const std::string& plistFile);
 b2Body* AddBodyUsingShapes(b2World* world, engine::Node* node, const std::string& shapeName, float x, float y,
                            bool dynamic);
 
+}  // namespace SceneHelpers
 }  // namespace game
