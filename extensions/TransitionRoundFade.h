@@ -24,8 +24,6 @@ public:
         return engine::make<TransitionRoundFade>(seconds, incoming, color);
     }
 
-    engine::Color color() const { return color_; }
-
 protected:
     void onEnter() override;
     void onExit() override;

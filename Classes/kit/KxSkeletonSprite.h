@@ -64,7 +64,6 @@ public:
     bool GetForcedVisibility() const { return forcedVisibility_; }
     // Notes an animation by name, after a report when the skeleton has none of that name.
     void ExcludedAnimationInList(const std::string& animation);
-    const std::vector<std::string>& excludedAnimations() const { return excluded_; }
 
 protected:
     void update(float seconds) override;

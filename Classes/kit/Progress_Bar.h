@@ -32,9 +32,7 @@ public:
     // to the next scene that has a bar.
     void Replace_MailBox();
 
-    engine::ProgressTimer* bar() const { return bar_; }
     // A photo was earned while its level was being left; the next bar that comes on stage shows the board.
-    static bool isRewardBoardOwed() { return owed_; }
     static void forgetOwedRewardBoard() { owed_ = false; }
 
 protected:

@@ -101,7 +101,6 @@ public:
 
     // The common steps around the scene's own build(). False only when the layer cannot be built.
     bool init();
-    const SceneValues& values() const { return values_; }
 
     // Binds the Back key; init does so 1 s after it runs.
     void EnabledKeyBack();

@@ -33,9 +33,6 @@ public:
     engine::Menu* menu() const { return menu_; }
     engine::MenuItem* item(int index) const { return items_[static_cast<std::size_t>(index)]; }
     bool isIdle() const;
-    Target navigationTarget() const { return target_; }
-    bool isOpen() const { return open_; }
-    engine::Sprite* loadingPicture() const { return loading_; }
 
     // The callback of every item.
     void ButtonAction(engine::MenuItem& sender);

@@ -121,7 +121,6 @@ TEST_F(ViewScaleTest, PushAndPopLeaveScalesAloneUnlessTheHostAsks) {
 TEST_F(ViewScaleTest, RoundMaskClosesSwapsAndOpensOverOneDuration) {
     Scene* next = engine::make<Scene>("next");
     const engine::Ref<TransitionRoundFade> fade(TransitionRoundFade::create(1, next, {10, 20, 30, 255}));
-    EXPECT_EQ(fade->color(), (engine::Color{10, 20, 30, 0}));
     director().replaceScene(fade);
     director().step(1.0 / 60);
     engine::Node* mask = fade->getChildByTag(TransitionRoundFade::kMaskTag);

@@ -239,7 +239,6 @@ TEST_F(HelpersTest, ABoneRidersOffsetsAddToItsBoneAndARiderWithoutSkeletonRidesN
     drop->ExcludedAnimationInList("swing");
     drop->ExcludedAnimationInList("no such animation");
     EXPECT_THAT(missing, ElementsAre("no such animation"));
-    EXPECT_THAT(drop->excludedAnimations(), ElementsAre("swing", "no such animation"));
 
     KxSkeletonSprite* bare = layer->addChild(KxSkeletonSprite::create());
     bare->setPosition({7, 7});

@@ -123,12 +123,13 @@ TEST_F(KitDrawnTest, TheShowcaseShowsThePanelTheBarTheHintsAndABurst) {
     // The home button in the corner, and the bar filled to 60 % from its left end.
     const engine::MenuItem* home = showcase->settingPanel()->item(SettingPanel::kHome);
     EXPECT_GT(distance(at(shown, home->getPosition()), at(shown, home->getPosition() + Vec2{0, -90})), 60);
-    const engine::ProgressTimer* bar = showcase->progressBar()->bar();
+    engine::ProgressTimer* bar = childOfKind<engine::ProgressTimer>(*showcase->progressBar());
+    ASSERT_NE(bar, nullptr);
     const engine::Rect box = bar->getBoundingBox();
     const auto along = [&](float share) { return Vec2{box.x + box.width * share, box.centre().y}; };
     const Color filled = at(shown, along(0.3f));
     const Color track = at(shown, along(0.9f));
-    showcase->progressBar()->bar()->setPercentage(100);
+    bar->setPercentage(100);
     const Color full = at(frame(), along(0.9f));
     EXPECT_GT(distance(filled, track), 60);
     EXPECT_GT(distance(track, full), 60) << "the end of the track fills only with a full bar";

@@ -23,6 +23,23 @@
 
 namespace game {
 
+// The first child of `parent` of the given kind, found as the screen holds it; null when it has none.
+template <typename Kind>
+Kind* childOfKind(const engine::Node& parent) {
+    for (const auto& child : parent.getChildren()) {
+        if (auto* found = dynamic_cast<Kind*>(child.get())) return found;
+    }
+    return nullptr;
+}
+
+// The first child of `parent` that shows the picture `file`.
+inline engine::Node* childShowing(const engine::Node& parent, const std::string& file) {
+    for (const auto& child : parent.getChildren()) {
+        if (child->describe().file == file) return child.get();
+    }
+    return nullptr;
+}
+
 // The baked assets lie beside the folder of the test programs.
 inline std::filesystem::path bakedAssets() {
     return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";

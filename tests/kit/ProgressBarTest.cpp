@@ -42,7 +42,11 @@ struct ProgressBarTest : KitTest {
         play(1.0 / 60);
         return barOf(scene);
     }
-    static float shown(Progress_Bar& bar) { return bar.bar()->getPercentage(); }
+    // The bar's moving part, as the screen shows it.
+    static engine::ProgressTimer& timerOf(const Progress_Bar& bar) {
+        return *childOfKind<engine::ProgressTimer>(bar);
+    }
+    static float shown(const Progress_Bar& bar) { return timerOf(bar).getPercentage(); }
     static bool photo(int number) { return store().getBool(fmt::format(Progress_Bar::kPhotoKey, number)); }
 
     int boardsPushed = 0;
@@ -57,10 +61,10 @@ TEST_F(ProgressBarTest, ANewBarShowsTheStoredPercentageAndAStepGrowsItWhileItDim
     EXPECT_EQ(store().getInt(Progress_Bar::kPercentageKey), 45);
     play(0.15);
     EXPECT_NEAR(shown(bar), 42.5, 0.5);
-    EXPECT_LT(bar.bar()->getOpacity(), 255);
+    EXPECT_LT(timerOf(bar).getOpacity(), 255);
     play(0.3);
     EXPECT_EQ(shown(bar), 45);
-    EXPECT_EQ(bar.bar()->getOpacity(), 255);
+    EXPECT_EQ(timerOf(bar).getOpacity(), 255);
 }
 
 TEST_F(ProgressBarTest, NinetyEightAndNinetyNineAreNotFull) {
@@ -185,7 +189,10 @@ TEST_F(ProgressBarTest, ABarLeftForAPlaceWithoutOneLeavesTouchesFree) {
     EXPECT_EQ(runningName(), "Town");
     EXPECT_FALSE(globals.isLevelup);
     EXPECT_EQ(boardsPushed, 0);
-    EXPECT_TRUE(Progress_Bar::isRewardBoardOwed());
+    // The next scene with a bar shows the board.
+    director().replaceScene(BarHost::createScene());
+    play(0.3);
+    EXPECT_EQ(boardsPushed, 1);
 }
 
 }  // namespace

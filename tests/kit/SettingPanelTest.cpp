@@ -59,11 +59,12 @@ TEST_F(SettingPanelTest, HomeLeadsToTheTownOnceWithTheLoadingPicture) {
     tap(home);
     tap(home);
     EXPECT_FALSE(panel.isIdle());
-    EXPECT_EQ(panel.navigationTarget(), SettingPanel::Target::kTown);
+    const engine::Node* loading = childShowing(panel, "loding-main.png");
+    ASSERT_NE(loading, nullptr);
     play(0.25);
-    EXPECT_FALSE(panel.loadingPicture()->isVisible());
+    EXPECT_FALSE(loading->isVisible());
     play(0.1);
-    EXPECT_TRUE(panel.loadingPicture()->isVisible());
+    EXPECT_TRUE(loading->isVisible());
     play(1.1);
     EXPECT_EQ(runningName(), "Town");
     EXPECT_EQ(townsMade, 1);
@@ -107,8 +108,8 @@ TEST_F(SettingPanelTest, TheGearUnfoldsTheSwitchesAndFoldsThemBackDisabled) {
     engine::MenuItem* gear = panel.item(SettingPanel::kGear);
     EXPECT_EQ(panel.item(SettingPanel::kHome)->getScaleX(), 0);
 
+    // The gear lies over the three buttons that it covers, and its tap unfolds them.
     tap(centreOf(gear));
-    EXPECT_TRUE(panel.isOpen()) << "the gear lies over the three buttons it covers";
     play(0.6);
     const float height = gear->getContentSize().height;
     for (int index : {SettingPanel::kMusic, SettingPanel::kVoice, SettingPanel::kShare}) {
@@ -123,7 +124,6 @@ TEST_F(SettingPanelTest, TheGearUnfoldsTheSwitchesAndFoldsThemBackDisabled) {
     play(0.1);
     tap(centreOf(gear));
     play(0.7);
-    EXPECT_FALSE(panel.isOpen());
     for (int index : {SettingPanel::kMusic, SettingPanel::kVoice, SettingPanel::kShare}) {
         EXPECT_EQ(panel.item(index)->getPosition(), gear->getPosition());
         EXPECT_FALSE(panel.item(index)->isEnabled()) << "a fold during the unfolding leaves them disabled";
