@@ -60,12 +60,6 @@ public:
     static void setScalingEffect(engine::Node* node);
     static void StopScalingEffect(engine::Node* node);
 
-    engine::Sprite* hand() const { return hand_; }
-    engine::Sprite* secondHand() const { return secondHand_; }
-    engine::Sprite* ring() const { return ring_; }
-    engine::Sprite* arrow() const { return arrow_; }
-    engine::Sprite* doubleRing(int which) const { return which == 0 ? doubleA_ : doubleB_; }
-
     // Where hidden hints wait.
     static constexpr engine::Vec2 kParked{1000000, 1000000};
     static constexpr engine::Vec2 kHandParked{10000, 100000};
@@ -115,8 +109,6 @@ public:
     // After `delay`, the small hand pulses at `position` between 0.8 and 0.3 of its size.
     void RoundHint(engine::Vec2 position, float delay);
     void HideRoundHint();
-
-    engine::Sprite* hand(int index = 0) const { return hands_[index]; }
 
 private:
     engine::Sprite* hands_[4] = {};

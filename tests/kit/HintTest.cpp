@@ -1,6 +1,7 @@
 // Both hint layers: what shows when, where hidden hints go, and how a hint shown again restarts.
 #include <gmock/gmock.h>
 
+#include <array>
 #include <functional>
 
 #include "Classes/kit/HintAnimation.h"
@@ -27,53 +28,67 @@ struct HintTest : KitTest {
         return sprite->getPosition().x >= 10000 || sprite->getPosition().y >= 10000;
     }
 
+    // A layer's pictures, in the order that it makes them, before a hint moves one to the top.
+    static engine::Sprite* made(const engine::Node& layer, std::size_t index) {
+        return dynamic_cast<engine::Sprite*>(layer.getChildren().at(index).get());
+    }
+
     engine::Scene* scene = engine::make<engine::Scene>("Stage");
     HintAnimation* hints = scene->addChild(HintAnimation::create(), 60);
     HintAnimation1* hints1 = scene->addChild(HintAnimation1::create(), 100);
+    // The first layer makes the hand, the ring, the second hand, the arrow and the two rings that spin in.
+    engine::Sprite* hand = made(*hints, 0);
+    engine::Sprite* ring = made(*hints, 1);
+    engine::Sprite* secondHand = made(*hints, 2);
+    engine::Sprite* arrow = made(*hints, 3);
+    std::array<engine::Sprite*, 2> doubleRings{made(*hints, 4), made(*hints, 5)};
+    // The second makes its blinking hand, its small hand, and its pointing hand upright and lying down.
+    std::array<engine::Sprite*, 4> hands1{made(*hints1, 0), made(*hints1, 1), made(*hints1, 2),
+                                          made(*hints1, 3)};
 };
 
 TEST_F(HintTest, TheHandWaitsOutItsDelayThenBlinksUntilHidden) {
     const Vec2 p{400, 300};
     hints->BlinkHint(p, 1.4f, -1);
     play(1.35);
-    EXPECT_FALSE(seen(hints->hand()));
+    EXPECT_FALSE(seen(hand));
     play(0.35);
-    EXPECT_TRUE(seen(hints->hand()));
-    EXPECT_EQ(hints->hand()->getPosition(), p);
+    EXPECT_TRUE(seen(hand));
+    EXPECT_EQ(hand->getPosition(), p);
     play(0.8);
-    EXPECT_FALSE(seen(hints->hand())) << "resting between blinks of 1.2 s";
+    EXPECT_FALSE(seen(hand)) << "resting between blinks of 1.2 s";
     play(1200);
     play(0.6);
-    EXPECT_TRUE(seen(hints->hand())) << "still blinking after 1000 blinks";
+    EXPECT_TRUE(seen(hand)) << "still blinking after 1000 blinks";
 
     hints->HideHint();
     play(0.5);
-    EXPECT_FALSE(seen(hints->hand()));
-    EXPECT_TRUE(parked(hints->hand()));
-    EXPECT_EQ(hints->arrow()->getAnchorPoint(), (Vec2{0.5f, 0.5f}));
+    EXPECT_FALSE(seen(hand));
+    EXPECT_TRUE(parked(hand));
+    EXPECT_EQ(arrow->getAnchorPoint(), (Vec2{0.5f, 0.5f}));
 }
 
 TEST_F(HintTest, TheRingPulsesBetweenItsSizesAfterItsDelay) {
     hints->RoundHint({200, 200}, 0.1f);
     play(0.05);
-    EXPECT_EQ(hints->ring()->getOpacity(), 0);
+    EXPECT_EQ(ring->getOpacity(), 0);
     play(0.1);
-    EXPECT_EQ(hints->ring()->getOpacity(), 255);
-    EXPECT_EQ(hints->ring()->getPosition(), (Vec2{200, 200}));
+    EXPECT_EQ(ring->getOpacity(), 255);
+    EXPECT_EQ(ring->getPosition(), (Vec2{200, 200}));
     float smallest = 1;
     float largest = 0;
     for (int frame = 0; frame < 60; ++frame) {
         play(1.0 / 60);
-        smallest = std::min(smallest, hints->ring()->getScaleX());
-        largest = std::max(largest, hints->ring()->getScaleX());
+        smallest = std::min(smallest, ring->getScaleX());
+        largest = std::max(largest, ring->getScaleX());
     }
     EXPECT_NEAR(smallest, 0.3, 0.01);
     EXPECT_NEAR(largest, 0.45, 0.01);
-    EXPECT_EQ(hints->getChildren().back().get(), hints->ring()) << "above every other sprite of the layer";
+    EXPECT_EQ(hints->getChildren().back().get(), ring) << "above every other sprite of the layer";
 
     hints->HideRoundHint();
-    EXPECT_TRUE(parked(hints->ring()));
-    EXPECT_EQ(hints->ring()->getOpacity(), 0);
+    EXPECT_TRUE(parked(ring));
+    EXPECT_EQ(ring->getOpacity(), 0);
 }
 
 TEST_F(HintTest, TheArrowBobsTheWayItsDirectionSays) {
@@ -88,55 +103,55 @@ TEST_F(HintTest, TheArrowBobsTheWayItsDirectionSays) {
         SCOPED_TRACE(c.direction);
         hints->ShowArrowHint(p, 180, 1, c.direction);
         play(0.9);
-        EXPECT_TRUE(parked(hints->arrow())) << "it stays where it was during the delay";
+        EXPECT_TRUE(parked(arrow)) << "it stays where it was during the delay";
         play(0.1 + 0.5);
-        EXPECT_NEAR(hints->arrow()->getPosition().x, p.x + c.step.x, 0.01);
-        EXPECT_NEAR(hints->arrow()->getPosition().y, p.y + c.step.y, 0.01);
+        EXPECT_NEAR(arrow->getPosition().x, p.x + c.step.x, 0.01);
+        EXPECT_NEAR(arrow->getPosition().y, p.y + c.step.y, 0.01);
         play(0.5);
-        EXPECT_EQ(hints->arrow()->getPosition(), p);
-        EXPECT_EQ(hints->arrow()->getRotation(), 180);
+        EXPECT_EQ(arrow->getPosition(), p);
+        EXPECT_EQ(arrow->getRotation(), 180);
         hints->HideArrowHint();
     }
 }
 
 TEST_F(HintTest, TheDoubleRingsSpinInPulseAndSpinOutAfterEachWait) {
     hints->Show_DoubleRoundHint({600, 300}, 5);
-    EXPECT_EQ(hints->doubleRing(1)->getPosition(), (Vec2{580, 300}));
+    EXPECT_EQ(doubleRings[1]->getPosition(), (Vec2{580, 300}));
     play(4.9);
-    EXPECT_FALSE(seen(hints->doubleRing(0)));
+    EXPECT_FALSE(seen(doubleRings[0]));
     play(0.4);
-    EXPECT_TRUE(seen(hints->doubleRing(0)));
-    EXPECT_NEAR(hints->doubleRing(0)->getScaleX(), 0.6, 0.02);
+    EXPECT_TRUE(seen(doubleRings[0]));
+    EXPECT_NEAR(doubleRings[0]->getScaleX(), 0.6, 0.02);
     play(3.3);
-    EXPECT_FALSE(seen(hints->doubleRing(0))) << "spun out at 8.6 s";
+    EXPECT_FALSE(seen(doubleRings[0])) << "spun out at 8.6 s";
     play(5.3);
-    EXPECT_TRUE(seen(hints->doubleRing(1))) << "and in again after another wait";
+    EXPECT_TRUE(seen(doubleRings[1])) << "and in again after another wait";
 
     hints->Hide_DoubleRoundHint();
-    EXPECT_TRUE(parked(hints->doubleRing(0)));
-    EXPECT_TRUE(parked(hints->doubleRing(1)));
+    EXPECT_TRUE(parked(doubleRings[0]));
+    EXPECT_TRUE(parked(doubleRings[1]));
 }
 
 TEST_F(HintTest, TheSmallLayersHandBlinksFromTheCallButShowsOnlyAfterItsDelay) {
     const Vec2 p{300, 500};
     hints1->BlinkHint(p, 2.5f);
     play(2.45);
-    EXPECT_FALSE(seen(hints1->hand()));
+    EXPECT_FALSE(seen(hands1[0]));
     play(0.05);
-    EXPECT_TRUE(seen(hints1->hand()));
-    EXPECT_GT(hints1->hand()->getOpacity(), 240) << "the delay ends as the second blink starts to fade";
+    EXPECT_TRUE(seen(hands1[0]));
+    EXPECT_GT(hands1[0]->getOpacity(), 240) << "the delay ends as the second blink starts to fade";
     play(0.3);
-    EXPECT_EQ(hints1->hand()->getOpacity(), 0);
+    EXPECT_EQ(hands1[0]->getOpacity(), 0);
 
     hints1->BlinkHint({100, 100}, 0.3f);
     play(0.3);
-    EXPECT_TRUE(seen(hints1->hand()));
-    EXPECT_LT(hints1->hand()->getOpacity(), 255) << "still fading in";
-    EXPECT_EQ(hints1->hand()->getPosition(), (Vec2{100, 100}));
+    EXPECT_TRUE(seen(hands1[0]));
+    EXPECT_LT(hands1[0]->getOpacity(), 255) << "still fading in";
+    EXPECT_EQ(hands1[0]->getPosition(), (Vec2{100, 100}));
 
     hints1->HideHint();
-    EXPECT_FALSE(seen(hints1->hand()));
-    EXPECT_TRUE(parked(hints1->hand()));
+    EXPECT_FALSE(seen(hands1[0]));
+    EXPECT_TRUE(parked(hands1[0]));
 }
 
 TEST_F(HintTest, AHandSlidesOneWayOrThereAndBackForItsCountAfterItsDelay) {
@@ -148,14 +163,13 @@ TEST_F(HintTest, AHandSlidesOneWayOrThereAndBackForItsCountAfterItsDelay) {
         bool twoWay;
     };
     const Case cases[] = {
-        {"one way", std::bind_front(&HintAnimation::OneWayHintAnimation, hints), hints->hand(), false},
-        {"two ways", std::bind_front(&HintAnimation::TwoWayHintAnimation, hints), hints->hand(), true},
-        {"small layer, one way", std::bind_front(&HintAnimation1::OneWayHintAnimation1, hints1),
-         hints1->hand(), false},
-        {"small layer, two ways", std::bind_front(&HintAnimation1::TwoWayHintAnimation1, hints1),
-         hints1->hand(), true},
-        {"lying hand", std::bind_front(&HintAnimation1::OneWayHintAnimation1Arrow, hints1), hints1->hand(3),
+        {"one way", std::bind_front(&HintAnimation::OneWayHintAnimation, hints), hand, false},
+        {"two ways", std::bind_front(&HintAnimation::TwoWayHintAnimation, hints), hand, true},
+        {"small layer, one way", std::bind_front(&HintAnimation1::OneWayHintAnimation1, hints1), hands1[0],
          false},
+        {"small layer, two ways", std::bind_front(&HintAnimation1::TwoWayHintAnimation1, hints1), hands1[0],
+         true},
+        {"lying hand", std::bind_front(&HintAnimation1::OneWayHintAnimation1Arrow, hints1), hands1[3], false},
     };
     // A hand hidden before its blink's delay was up stays at scale 0; a slide shows it all the same.
     hints->BlinkHint({0, 0}, 5.0f, 1);
@@ -194,13 +208,13 @@ TEST_F(HintTest, TappingAndPulsingHintsShowAfterTheirDelayBetweenTheirSizesUntil
     };
     const Case cases[] = {
         {"tapping hand", [&](Vec2 p, float d) { hints->ShowTapHintHand(p, 20, d); },
-         [&] { hints->HideHint(); }, hints->secondHand(), 1, 0.8f},
+         [&] { hints->HideHint(); }, secondHand, 1, 0.8f},
         {"tapping arrow", [&](Vec2 p, float d) { hints->ShowTapHintArrow(p, 20, d); },
-         [&] { hints->HideArrowHint(); }, hints->arrow(), 1, 0.8f},
+         [&] { hints->HideArrowHint(); }, arrow, 1, 0.8f},
         {"small ring", [&](Vec2 p, float d) { hints->RoundHint_small(p, d); },
-         [&] { hints->HideRoundHint(); }, hints->ring(), 0.4f, 0.1f},
+         [&] { hints->HideRoundHint(); }, ring, 0.4f, 0.1f},
         {"small layer's ring", [&](Vec2 p, float d) { hints1->RoundHint(p, d); },
-         [&] { hints1->HideRoundHint(); }, hints1->hand(1), 0.8f, 0.3f},
+         [&] { hints1->HideRoundHint(); }, hands1[1], 0.8f, 0.3f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,41 +238,41 @@ TEST_F(HintTest, TappingAndPulsingHintsShowAfterTheirDelayBetweenTheirSizesUntil
         EXPECT_TRUE(parked(c.sprite));
         EXPECT_FALSE(c.sprite->isRunningAction());
     }
-    EXPECT_EQ(hints->secondHand()->getRotation(), 20);
+    EXPECT_EQ(secondHand->getRotation(), 20);
 }
 
 TEST_F(HintTest, WithoutADelayTheHandsBlinkAtOnce) {
     hints->BlinkHint({200, 300}, 2);
     hints1->BlinkHint({600, 300});
     play(0.3);
-    EXPECT_TRUE(seen(hints->hand()));
-    EXPECT_TRUE(seen(hints1->hand()));
+    EXPECT_TRUE(seen(hand));
+    EXPECT_TRUE(seen(hands1[0]));
     play(2.2);
-    EXPECT_FALSE(hints->hand()->isRunningAction()) << "two blinks of 1.2 s";
-    EXPECT_TRUE(hints1->hand()->isRunningAction()) << "blinks for good";
+    EXPECT_FALSE(hand->isRunningAction()) << "two blinks of 1.2 s";
+    EXPECT_TRUE(hands1[0]->isRunningAction()) << "blinks for good";
 }
 
 TEST_F(HintTest, ThePointingHandHopsInPlaceAfterItsDelayUntilParked) {
     hints1->Arrow_hint({400, 300}, 45, 0.5f);
     play(0.45);
-    EXPECT_FALSE(seen(hints1->hand(2)));
+    EXPECT_FALSE(seen(hands1[2]));
     play(0.3);
-    EXPECT_TRUE(seen(hints1->hand(2)));
-    EXPECT_EQ(hints1->hand(2)->getRotation(), 45);
-    EXPECT_GT(hints1->hand(2)->getPosition().y, 302) << "in the air";
-    EXPECT_LE(hints1->hand(2)->getPosition().y, 305.01);
+    EXPECT_TRUE(seen(hands1[2]));
+    EXPECT_EQ(hands1[2]->getRotation(), 45);
+    EXPECT_GT(hands1[2]->getPosition().y, 302) << "in the air";
+    EXPECT_LE(hands1[2]->getPosition().y, 305.01);
     play(0.25);
-    EXPECT_NEAR(hints1->hand(2)->getPosition().y, 300, 0.01) << "down again every 0.5 s";
+    EXPECT_NEAR(hands1[2]->getPosition().y, 300, 0.01) << "down again every 0.5 s";
 
     hints1->Arrow_hint1({400, 300}, 45, 0.5f, 10, -10);
     play(1);
-    EXPECT_NEAR(hints1->hand(2)->getPosition().x, 410, 0.01);
-    EXPECT_NEAR(hints1->hand(2)->getPosition().y, 290, 0.01);
+    EXPECT_NEAR(hands1[2]->getPosition().x, 410, 0.01);
+    EXPECT_NEAR(hands1[2]->getPosition().y, 290, 0.01);
 
     hints1->Hide_Arrow_hint();
-    EXPECT_FALSE(seen(hints1->hand(2)));
-    EXPECT_TRUE(parked(hints1->hand(2)));
-    EXPECT_TRUE(parked(hints1->hand(3)));
+    EXPECT_FALSE(seen(hands1[2]));
+    EXPECT_TRUE(parked(hands1[2]));
+    EXPECT_TRUE(parked(hands1[3]));
 }
 
 TEST_F(HintTest, ANodeThatAsksToBeTouchedGrowsByATenthAndStopsAtItsSizeWithItsOtherActions) {
