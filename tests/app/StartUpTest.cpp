@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <chrono>
 #include <regex>
+#include <stdexcept>
 
 #include "Classes/app/GameApp.h"
 #include "Classes/app/Languages.h"
@@ -114,9 +114,14 @@ TEST_F(StartUpTest, DamagedStoreFallsBackToTheDevice) {
         store().setInt("SkeletonResetData", damaged);
         store().setString("1000", "Final.atlas");
         recorder.language = "th";
-        const auto started = std::chrono::steady_clock::now();
-        launch();
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+        // The walk over the last run's registrations stops at the size of the cache's table; a walk without
+        // end is stopped here.
+        int writes = 0;
+        store().setObserver([&writes](std::string_view, const engine::Store::Value&) {
+            if (++writes > 1000) throw std::runtime_error("the launch goes on writing");
+        });
+        EXPECT_NO_THROW(launch()) << damaged;
+        store().setObserver({});
         EXPECT_EQ(globals.LanguageID, 49) << damaged;
         EXPECT_EQ(store().getInt("SkeletonResetData"), 1000);
     }
