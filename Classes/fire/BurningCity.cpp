@@ -184,13 +184,21 @@ private:
 
     void girlArrives() {
         engine::audio().stopEffect(walkSound_);
-        dirt_->runAction(engine::fadeTo(kSootSettles, kSootOpacity));
-        scene.scheduleOnce("create_RenderTex", kSootSettles, [this] { freezeSoot(); });
+        sootSettles();
         for (engine::Node* node : {static_cast<engine::Node*>(rain_), static_cast<engine::Node*>(girl_),
                                    static_cast<engine::Node*>(stick_)}) {
             node->runAction(engine::sequence(engine::delay(0), engine::show()));
         }
         playSound(engine::randomChoice(kArrivalLines));
+    }
+
+    // The soot settles when Tavinka arrives, or as soon as the fires are out when the child has put them out
+    // with her stick before she came; it settles once, so that what has been washed stays clean.
+    void sootSettles() {
+        if (sootSettled_) return;
+        sootSettled_ = true;
+        dirt_->runAction(engine::fadeTo(kSootSettles, kSootOpacity));
+        scene.scheduleOnce("create_RenderTex", kSootSettles, [this] { freezeSoot(); });
     }
 
     // The soot becomes the cover that the water power rubs away.
@@ -250,6 +258,7 @@ private:
                                            engine::call([this] { cleanTheCity(); })));
         scene.showPanel();
         scene.addProgress(kStepProgress);
+        sootSettles();
     }
 
     // change_sfx: the call to wash, over a bed of wind.
@@ -297,6 +306,7 @@ private:
     }
 
     engine::Sprite* dirt_ = nullptr;
+    bool sootSettled_ = false;
     std::array<engine::Sprite*, kFires> fires_{};
     engine::SkeletonNode* monster_ = nullptr;
     engine::SkeletonNode* girl_ = nullptr;

@@ -1,6 +1,7 @@
 // The fire level's steps that a child could otherwise lose: a second finger on the fish, fish hidden from
 // sight, a bottle taken on its way out, the covers over the sauces, and a level left half-way.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "engine/render/Image.h"
@@ -133,6 +134,66 @@ TEST_F(FireTest, TheSaucesStayHiddenUntilTheBottlePassesAndTheMustardShowsUnderT
     const int mustard = mustardOnHotDogs(game);
     EXPECT_GT(mustard, 1000) << "the mustard does not show once squeezed";
     EXPECT_LT(before * 20, mustard) << "the cover let the mustard show before the bottle came";
+}
+
+// The mean brightness, 0 to 255, of the frame in a square of 40 units about a point of the fire layer.
+double brightnessAbout(const engine::Image& frame, Vec2 inLayer) {
+    const Vec2 inWindow = toWindow(inLayer);
+    const float across = static_cast<float>(frame.width) / 1024;
+    double sum = 0;
+    int count = 0;
+    for (int dy = -20; dy <= 20; ++dy) {
+        for (int dx = -20; dx <= 20; ++dx) {
+            const engine::Color pixel =
+                frame.at(static_cast<int>((inWindow.x + static_cast<float>(dx)) * across),
+                         static_cast<int>(768 - inWindow.y + static_cast<float>(dy)));
+            sum += (pixel.r + pixel.g + pixel.b) / 3.0;
+            ++count;
+        }
+    }
+    return sum / count;
+}
+
+// A child who puts the fires out with the hidden stick before Tavinka comes finds the soot there to wash,
+// and what is washed stays clean when she arrives.
+TEST_F(FireTest, SootWashedBeforeTavinkaArrivesStaysClean) {
+    Playtest game;
+    openLevel(game);
+    const double start = game.seconds();
+    game.wait(1.5);
+    // Two patches of the top row of houses, and one below them that the child leaves for later.
+    const std::array<Vec2, 3> patches{kSootPoints[1], kSootPoints[2], kSootPoints[7]};
+    const engine::Image clean = game.shot();
+    // Fires 4 and 5 have caught in full at 9 s.
+    game.wait(start + 9.1 - game.seconds());
+    std::vector<Vec2> overFires;
+    for (const Vec2 fire : kFires) overFires.push_back(fire - kRainFromFinger);
+    stroke(game, {860, 575}, overFires, 3);
+    ASSERT_TRUE(game.waitFor("effect", {{"file", "NOW IT'S TIME TO CLEAN THE CITY .mp3"}}, 5));
+    game.wait(1.1);
+    const engine::Image sooty = game.shot();
+    for (const Vec2 patch : patches) {
+        EXPECT_LT(brightnessAbout(sooty, patch), brightnessAbout(clean, patch) - 40)
+            << "no soot to wash at " << patch.x << ", " << patch.y;
+    }
+    // The top row washed, then the finger lifts.
+    stroke(game, middleOf(game, "FireMonster_water-power.png"),
+           std::vector<Vec2>(kSootPoints.begin(), kSootPoints.begin() + 6), 3);
+    ASSERT_LT(game.seconds() - start, 18) << "the wash took until Tavinka came";
+    game.wait(start + 19 - game.seconds());
+    ASSERT_TRUE(game.find("flying character.json")) << "Tavinka has not come";
+    const engine::Image after = game.shot();
+    for (const Vec2 patch : {patches[0], patches[1]}) {
+        EXPECT_NEAR(brightnessAbout(after, patch), brightnessAbout(clean, patch), 12)
+            << "the soot came back at " << patch.x << ", " << patch.y;
+    }
+    EXPECT_LT(brightnessAbout(after, patches[2]), brightnessAbout(clean, patches[2]) - 40)
+        << "the soot not yet washed went away";
+    // The rest of the city, and the sub-scene ends with 5 for the fires and 5 for the soot.
+    stroke(game, middleOf(game, "FireMonster_water-power.png"),
+           std::vector<Vec2>(kSootPoints.begin() + 6, kSootPoints.end()), 3);
+    EXPECT_TRUE(game.waitFor("scene", {{"name", "FireMonstar_CityClean"}}, 5)) << "the wash never ended";
+    EXPECT_EQ(storedProgress(game), 10);
 }
 
 // The stick can be taken before Tavinka shows it, but a fire is put out only once it has caught in full:
