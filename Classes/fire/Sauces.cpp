@@ -117,6 +117,8 @@ public:
 
     void ended() override {
         if (scene.Selected_Index != 1) return;
+        // A press still under way would tip the bottle over once it is let go.
+        bottle_->stopAllActions();
         bottle_->runAction(bottlePulse());
         bottle_->setRotation(0);
         sendHome(bottle_, at(kBottleRest));

@@ -1,5 +1,6 @@
-// A tool let go, taken again on its way home and let go once more comes home all the same, inside the
-// window, and its step can still be finished. The two trips home used to add up and carry it out of reach.
+// A tool let go comes to rest at home as it rests untouched: taken again on its way home and let go once
+// more, taken as it slides in, or tapped so quickly that the finger lifts before its press is over. Its step
+// can still be finished.
 #include <limits>
 
 #include "tests/fire/FirePlay.h"
@@ -33,6 +34,7 @@ std::optional<Vec2> nearest(const Driver& game, const char* file, Vec2 point) {
     return best;
 }
 
+// Two trips home would add up and carry the tool out of reach.
 TEST_F(FireTest, AToolTakenAgainOnItsWayHomeStillComesHome) {
     const Tool tools[] = {
         {1,
@@ -77,6 +79,67 @@ TEST_F(FireTest, AToolTakenAgainOnItsWayHomeStillComesHome) {
         EXPECT_TRUE(game.waitUntil([&] { return game.events("scene").size() > before; }, 15))
             << "the step could not be finished";
         EXPECT_EQ(game.sceneName(), tool.next);
+    }
+}
+
+// A tool taken as it slides in, or tapped and let go before its press is over, comes to rest where and as it
+// rests when nobody touches it: at home, turned as before, not tipped over by a press that outlasted the
+// touch.
+TEST_F(FireTest, AToolTakenAsItArrivesOrTappedQuicklyRestsAsItDoesUntouched) {
+    struct Case {
+        const char* what;
+        int subScene;
+        const char* file;
+        Vec2 home;
+        // From the moment the tool is in sight, after `before`.
+        double takeAfter;
+        std::function<void(Driver&)> before;
+    };
+    const auto afterMustard = [](Driver& game) {
+        game.wait(1.2);
+        squeeze(game, "FireMonsterHD_mustud2.png");
+        ASSERT_TRUE(game.waitForNode("FireMonsterHD_catchup2.png", 2));
+    };
+    const auto afterFires = [](Driver& game) {
+        ASSERT_TRUE(game.waitForNode("FireMonster_Stick.png", 20));
+        std::vector<Vec2> overFires;
+        for (const Vec2 fire : kFires) overFires.push_back(fire - kRainFromFinger);
+        stroke(game, middleOf(game, "FireMonster_Stick.png"), overFires, 3);
+        ASSERT_TRUE(game.waitFor("effect", {{"file", "NOW IT'S TIME TO CLEAN THE CITY .mp3"}}, 5));
+    };
+    const Case cases[] = {
+        {"the mustard as it slides in", 11, "FireMonsterHD_mustud2.png", {891, 617}, 0.4, {}},
+        {"the mustard at rest", 11, "FireMonsterHD_mustud2.png", {891, 617}, 1.5, {}},
+        {"the ketchup on its way back", 11, "FireMonsterHD_catchup2.png", {891, 617}, 0.5, afterMustard},
+        {"the ketchup at rest", 11, "FireMonsterHD_catchup2.png", {891, 617}, 1.5, afterMustard},
+        {"the food as it slides in", 4, "FireMonster_fish-cantain.png", {846, 600}, 0.4, {}},
+        {"the food at rest", 4, "FireMonster_fish-cantain.png", {846, 600}, 1.5, {}},
+        {"the city's stick", 1, "FireMonster_Stick.png", {860, 575}, 1, {}},
+        {"the water power", 1, "FireMonster_water-power.png", {850, 488}, 1.1, afterFires},
+        {"the river's stick", 5, "FireMonster_Stick.png", {922, 211}, 1, {}},
+        {"the monster's stick", 8, "FireMonster_Stick.png", {765, 535}, 1, {}},
+        {"a sausage", 10, "FireMonsterHD_hot-dog 2.png", {135, 408}, 1, {}},
+    };
+    for (const Case& tool : cases) {
+        SCOPED_TRACE(tool.what);
+        resetRoutes();
+        Playtest game;
+        openLevel(game, tool.subScene);
+        if (tool.before) tool.before(game);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(game.waitForNode(tool.file, 20));
+        game.wait(tool.takeAfter);
+        const auto taken = nearest(game, tool.file, tool.home);
+        ASSERT_TRUE(taken);
+        const float turn = game.find(tool.file)->node->getRotation();
+        // Down, and up on the next frame.
+        game.down(toWindow(*taken));
+        game.up(toWindow(*taken));
+        game.wait(1.5);
+        const auto rest = nearest(game, tool.file, tool.home);
+        ASSERT_TRUE(rest);
+        EXPECT_LT(distance(*rest, tool.home), 25) << "it rests at " << rest->x << ", " << rest->y;
+        EXPECT_NEAR(game.find(tool.file)->node->getRotation(), turn, 12) << "it lies turned";
     }
 }
 
