@@ -78,6 +78,8 @@ public:
 
 private:
     void intoTheBowl(engine::SkeletonNode& fish, std::size_t n) {
+        // Neither its gasping, still to start on the ground, nor a press still under way may follow it in.
+        fish.stopAllActions();
         playSound("Fish Put In Water Bowl_1.mp3");
         fish.setAnimation(1, "Idle", true);
         const Vec2 droppedAt = fish.getPosition();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/render/Image.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "tests/fire/FirePlay.h"
 
 namespace game {
@@ -15,6 +16,61 @@ using playtest::Playtest;
 
 Vec2 middleOfBox(const engine::Rect& box) {
     return {box.x + box.width / 2, box.y + box.height / 2};
+}
+
+// A fish in the bowl stays as it arrived: one carried there before it has started gasping on the ground
+// swims rather than gasps, and the last fish, carried so quickly that its press is not over, keeps the size
+// that it takes in the bowl.
+TEST_F(FireTest, AFishInTheBowlNeitherGaspsNorGrowsAfterItArrives) {
+    Playtest game;
+    openLevel(game, 3);
+    game.wait(0.6);
+    // The fish that lies at `home` on the ground, found by its own position.
+    const auto fishFrom = [&](Vec2 home) {
+        const auto found = FireTest::shownNodes(game, "fish.json", [&](const NodeInfo& fish) {
+            return distance(fish.node->getPosition(), at(home)) < 1;
+        });
+        EXPECT_EQ(found.size(), 1u) << "no fish lies at " << home.x << ", " << home.y;
+        return found.empty() ? std::optional<NodeInfo>{} : found.front();
+    };
+    const auto animation = [](const NodeInfo& fish) {
+        const auto* skeleton = dynamic_cast<const engine::SkeletonNode*>(fish.node);
+        const engine::Animation* playing = skeleton ? skeleton->getCurrent(1) : nullptr;
+        return playing ? playing->name : std::string();
+    };
+    // The fourth fish starts to gasp 4 s in, and is in the bowl long before.
+    const auto fourth = fishFrom({73, 395});
+    ASSERT_TRUE(fourth);
+    const engine::Node* swimmer = fourth->node;
+    stroke(game, middleInLayer(*fourth), {kBowlDrop - kFishAboveFinger});
+    game.wait(4);
+    for (const auto& fish : FireTest::shownNodes(game, "fish.json")) {
+        if (fish.node == swimmer) {
+            EXPECT_EQ(animation(fish), "Idle") << "the fish gasps in the bowl";
+        }
+    }
+    for (const Vec2 home : {Vec2{268, 479}, Vec2{493, 537}}) {
+        const auto fish = fishFrom(home);
+        ASSERT_TRUE(fish);
+        stroke(game, middleInLayer(*fish), {kBowlDrop - kFishAboveFinger});
+        game.wait(0.5);
+    }
+    // The last one straight over the bowl and let go at once.
+    const auto last = fishFrom({76, 523});
+    ASSERT_TRUE(last);
+    const engine::Node* lastOne = last->node;
+    game.down(toWindow(middleInLayer(*last)));
+    game.move(toWindow(kBowlDrop - kFishAboveFinger));
+    game.up(toWindow(kBowlDrop - kFishAboveFinger));
+    game.wait(0.5);
+    bool seen = false;
+    for (const auto& fish : FireTest::shownNodes(game, "fish.json")) {
+        if (fish.node != lastOne) continue;
+        seen = true;
+        EXPECT_FLOAT_EQ(fish.node->getScaleY(), POSY) << "the last fish grew in the bowl";
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(storedProgress(game), 8) << "not every fish reached the bowl";
 }
 
 // While one fish is held no other finger takes one, so that none is left stranded and all four arrive.
