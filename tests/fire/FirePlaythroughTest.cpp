@@ -1,5 +1,9 @@
 // The whole fire level played as a child plays it, by touches alone: from the town through the twelve
-// sub-scenes to the next button, which opens the trash level.
+// sub-scenes to the next button, which opens the trash level, hearing every line of the level in its order.
+#include <set>
+#include <string>
+#include <vector>
+
 #include "tests/fire/FirePlay.h"
 
 namespace game {
@@ -7,6 +11,39 @@ namespace {
 
 using namespace fireplay;
 using playtest::Playtest;
+using testing::Matcher;
+
+// What the child hears said through the level, in order: each line, or the lines of which one is chosen.
+const std::vector<std::vector<std::string>> kVoiceLines{
+    {"OH NO THE FIRE MONSTER IS SPREADING FIRE IN THE CITY.mp3"},
+    {"DON'T FEAR WHEN I AM HERE I WILL SAVE YOU .mp3", "DON;T WORRY I AM HERE TO SAVE YOU .mp3"},
+    {"NOW IT'S TIME TO CLEAN THE CITY .mp3"},
+    {"OH NO THIS MONSTER DRYED UP THE RIVER .mp3"},
+    {"WE HAVE TO SAVE THIS FISHES .mp3"},
+    {"LET'S FEED THEM .mp3"},
+    {"WE HAVE TO FILL THIS RIVER AGAIN .mp3"},
+    {"WELL DONE IT'S TIME TO PUT THE FISHES IN THE RIVER .mp3"},
+    {"YOU DID A WONDERFUL JOB .mp3"},
+    {"HEY FIRE MONSTER THIS PLACE IS NOT FOR YOU GO BACK TO HOME .mp3"},
+    {"Moster Fire_Hi.mp3"},
+    {"IT;S TIME TO COOK THE HOT DOG .mp3"},
+    {"PUT THE SAUCAGES IN TO THE BREAD .mp3"},
+    {"ADD SOME MUSTARD .mp3"},
+    {"add some ketchup.mp3"},
+    {"FIRE MONSTER YOU ARE A GOOD CHEF USE YOUR FIRE CAREFULLY.mp3"},
+};
+
+// The voice lines among the sounds that started, in order.
+std::vector<std::string> heardLines(const Playtest& game) {
+    std::set<std::string> lines;
+    for (const auto& choice : kVoiceLines) lines.insert(choice.begin(), choice.end());
+    std::vector<std::string> heard;
+    for (const auto& effect : game.events("effect")) {
+        const std::string file = effect["file"];
+        if (lines.contains(file)) heard.push_back(file);
+    }
+    return heard;
+}
 
 TEST_F(FireTest, FromTheTownTheChildPlaysAllTwelveSubScenesAndTheNextButtonOpensTheTrashLevel) {
     Playtest game;
@@ -51,6 +88,9 @@ TEST_F(FireTest, FromTheTownTheChildPlaysAllTwelveSubScenesAndTheNextButtonOpens
 
     ASSERT_TRUE(nextButtonOut(game)) << "the next button never grew out";
     EXPECT_THAT(game.events("missing"), testing::IsEmpty());
+    std::vector<Matcher<std::string>> said;
+    for (const auto& choice : kVoiceLines) said.push_back(testing::AnyOfArray(choice));
+    EXPECT_THAT(heardLines(game), testing::ElementsAreArray(said));
     game.tap("Setting_6.png");
     EXPECT_TRUE(game.waitFor("scene", {{"name", "Dust_MonsterView"}}, 3));
     EXPECT_EQ(globals.RunningPhase, 6);
