@@ -59,9 +59,10 @@ constexpr float kWindCooldown = 7.32f;
 constexpr float kPauseAfterFires = 3.5f;
 constexpr float kStepProgress = 5;
 constexpr float kNextAfterSoot = 3;
-// The brush's box, 280 units square, is also where it finds the check points.
-constexpr const char* kSootBrush = "FireMonster_soot-brush.png";
-constexpr float kBrushScale = 4.375f;
+// The brush clears the whole of its square, 280 units across, and its box is also where it finds the check
+// points.
+constexpr const char* kSootBrush = "fire.png";
+constexpr float kBrushScale = 10;
 constexpr int kCoverZ = 4;
 constexpr int kBrushZ = -10;
 
@@ -106,8 +107,6 @@ public:
         power_->setScale(0);
         power_->runAction(engine::forever(engine::rotateBy(1.5f, 360)));
         soot_ = RubAwayCover(scene, kSootBrush, kCoverZ, kBrushZ);
-        // A soft brush that takes away as much as it covers, so that rubbed soot fades at its edges.
-        soot_.brush()->setBlend(engine::Blend::kErase);
         soot_.brush()->setScale(kBrushScale * UniformScale);
         soot_.brush()->runAction(engine::forever(engine::rotateBy(0.01f, 360)));
         for (std::size_t point = 0; point < checkPoints_.size(); ++point) {

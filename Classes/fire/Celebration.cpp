@@ -16,8 +16,8 @@ namespace {
 using engine::Vec2;
 using Scene = FireMonstar_CityClean;
 
-constexpr std::array<Vec2, 5> kStars{{{144, 594}, {159, 402}, {300, 330}, {841, 562}, {900, 350}}};
-// The two fish leap out at either side of Tavinka, who rises in the middle, clear of her and of the stars.
+constexpr std::array<Vec2, 5> kStars{{{144, 594}, {159, 402}, {252, 230}, {841, 562}, {852, 267}}};
+// The two fish leap out at either side of Tavinka, who rises in the middle, clear of her.
 constexpr Vec2 kLeftFish{175, 175};
 constexpr Vec2 kRightFish{870, 185};
 constexpr float kFishTilt = 30;

@@ -217,8 +217,8 @@ TEST_F(FireTest, SootWashedBeforeTavinkaArrivesStaysClean) {
     openLevel(game);
     const double start = game.seconds();
     game.wait(1.5);
-    // Two patches of the top row of houses, and one below them that the child leaves for later.
-    const std::array<Vec2, 3> patches{kSootPoints[1], kSootPoints[2], kSootPoints[7]};
+    // Two patches of the top row of houses, and one on the ground that the child leaves for later.
+    const std::array<Vec2, 3> patches{kSootPoints[1], kSootPoints[2], kSootPoints[12]};
     const engine::Image clean = game.shot();
     // Fires 4 and 5 have caught in full at 9 s.
     game.wait(start + 9.1 - game.seconds());
