@@ -32,9 +32,6 @@ public:
     // The bowl, its rippling water and its rim.
     void addBowl(FireMonstar_CityClean& scene, const Places& places);
 
-    engine::Sprite* shadow() const { return shadow_; }
-    engine::Sprite* bowl() const { return bowl_; }
-
 private:
     engine::Sprite* shadow_ = nullptr;
     engine::Sprite* bowl_ = nullptr;

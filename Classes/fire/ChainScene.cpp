@@ -15,10 +15,9 @@ ChainScene<Self, Step>::~ChainScene() = default;
 
 template <typename Self, typename Step>
 void ChainScene<Self, Step>::buildStep(StepMaker make, int burstLayers) {
-    subScene_ = globals.MonsterView_Count;
     Counter = 0;
     this->addMonsterLayers(burstLayers);
-    step_ = make(subScene_, static_cast<Self&>(*this));
+    step_ = make(globals.MonsterView_Count, static_cast<Self&>(*this));
     if (step_) step_->build();
 }
 

@@ -17,7 +17,6 @@ public:
     ChainScene();
     ~ChainScene() override;
 
-    int subScene() const { return subScene_; }
     void Start_Vocal() override;
 
     // What the sub-scenes share.
@@ -44,7 +43,6 @@ private:
     void onTouchesMoved(const engine::Touch& touch) override;
     void onTouchesEnded(const engine::Touch& touch) override;
 
-    int subScene_ = 0;
     std::unique_ptr<Step> step_;
 };
 
