@@ -8,16 +8,16 @@
 namespace game {
 
 void Aquarium::addShadow(FireMonstar_CityClean& scene, const Places& places) {
-    shadow_ = scene.addSprite("FireMonster_aquarium-shedow.png", places.shadow);
+    Aquarium_Shadow = scene.addSprite("FireMonster_aquarium-shedow.png", places.shadow);
 }
 
 void Aquarium::addBowl(FireMonstar_CityClean& scene, const Places& places) {
-    bowl_ = scene.addSprite("FireMonster_aquarium.png", places.bowl);
-    water_ = scene.addSprite("firemonster_aqurium_water1.png", places.water);
-    water_->runAction(engine::repeat(
+    Aquarium_Sprite = scene.addSprite("FireMonster_aquarium.png", places.bowl);
+    Aquarium_Water = scene.addSprite("firemonster_aqurium_water1.png", places.water);
+    Aquarium_Water->runAction(engine::repeat(
         engine::kEndless,
         engine::animate(framesOf("firemonster_aqurium_water", kWaterFrames), kWaterFrameSeconds)));
-    top_ = scene.addSprite("Firemonster_upper-part.png", places.top);
+    Aquarium_Top = scene.addSprite("Firemonster_upper-part.png", places.top);
 }
 
 int FishCarry::waitingUnder(engine::Vec2 point) const {

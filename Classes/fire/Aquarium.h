@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "Classes/fire/FireMonstar_CityClean.h"
 #include "engine/core/Geometry.h"
@@ -33,10 +34,10 @@ public:
     void addBowl(FireMonstar_CityClean& scene, const Places& places);
 
 private:
-    engine::Sprite* shadow_ = nullptr;
-    engine::Sprite* bowl_ = nullptr;
-    engine::Sprite* water_ = nullptr;
-    engine::Sprite* top_ = nullptr;
+    engine::Sprite* Aquarium_Shadow = nullptr;
+    engine::Sprite* Aquarium_Sprite = nullptr;
+    engine::Sprite* Aquarium_Water = nullptr;
+    engine::Sprite* Aquarium_Top = nullptr;
 };
 
 // Four fish, of which the finger carries one at a time, held above it so that the child sees where it goes.
@@ -49,7 +50,8 @@ struct FishCarry {
     static constexpr int kHeldZ = 10;
     enum class Place { kWaiting, kHeld, kReturning, kArrived };
 
-    std::array<engine::SkeletonNode*, kFish> fish{};
+    // The sub-scene's fish, which the carrying reads.
+    std::span<engine::SkeletonNode* const> fish;
     std::array<Place, kFish> places{};
     // 1 to 4 while a fish is held, else 0.
     int held = 0;

@@ -78,61 +78,59 @@ public:
     using CityStep::CityStep;
 
     void build() override {
-        fireSound_ = engine::audio().playEffect(kFireSound, true);
+        scene.Effect_ID = engine::audio().playEffect(kFireSound, true);
         scene.addBackground("FireMonster_Bgipad.png");
         for (std::size_t n = 0; n < kTrees.size(); ++n)
-            scene.addSprite(numbered("FireMonster_tree", n + 1), kTrees[n]);
-        dirt_ = scene.addSprite("FireMonster_black-dirt.png", {512, 320});
-        dirt_->setOpacity(0);
+            scene.Tree_Sprite[n] = scene.addSprite(numbered("FireMonster_tree", n + 1), kTrees[n]);
+        Dirt_Sprite = scene.addSprite("FireMonster_black-dirt.png", {512, 320});
+        Dirt_Sprite->setOpacity(0);
         addFires();
-        monster_ = scene.addSkeleton("Fire_Monster", {580, 30}, 0.6f, 5);
-        girl_ = scene.addSkeleton("flying character", {849, 466}, 0.5f, 5);
-        girl_->setVisible(false);
-        stick_ = scene.addSprite("FireMonster_Stick.png", kStickHome, 6);
-        stick_->setVisible(false);
-        stick_->setRotation(-45);
-        stick_->runAction(engine::forever(engine::rotateBy(1, 5), engine::rotateBy(1, -5),
-                                          engine::rotateBy(1, -5), engine::rotateBy(1, 5)));
-        rain_ = scene.addParticles("Rain_small.plist", kRainHome, 10000);
-        rain_->setVisible(false);
-        powerSpray_ = scene.addParticles("small_Rain2.plist", Scene::kParked, 10000);
-        star_ = scene.addParticles("fire_star.plist", Scene::kParked, 10000, true);
-        bubbles_ = scene.addParticles("bubble_small.plist", Scene::kParked, 10000);
-        for (engine::Sprite*& probe : probes_) {
-            probe = scene.addSprite("Dummy_Img.png", Scene::kParked, 6);
-            probe->setScale(0.3f * POSX, 0.3f * POSY);
-            probe->setVisible(false);
-        }
-        power_ = scene.addSprite("FireMonster_water-power.png", kPowerHome, 6);
-        power_->setScale(0);
-        power_->runAction(engine::forever(engine::rotateBy(1.5f, 360)));
-        soot_ = RubAwayCover(scene, kSootBrush, kCoverZ, kBrushZ);
-        soot_.brush()->setScale(kBrushScale * UniformScale);
-        soot_.brush()->runAction(engine::forever(engine::rotateBy(0.01f, 360)));
-        for (std::size_t point = 0; point < checkPoints_.size(); ++point) {
-            checkPoints_[point] = scene.addSprite("Dummy_Img.png", kCheckPlaces[point]);
-            checkPoints_[point]->setVisible(false);
+        scene.Monster_Skeleton = scene.addSkeleton("Fire_Monster", {580, 30}, 0.6f, 5);
+        scene.Girl_Skeleton = scene.addSkeleton("flying character", {849, 466}, 0.5f, 5);
+        scene.Girl_Skeleton->setVisible(false);
+        scene.Stick_Sprite = scene.addSprite("FireMonster_Stick.png", kStickHome, 6);
+        scene.Stick_Sprite->setVisible(false);
+        scene.Stick_Sprite->setRotation(-45);
+        scene.Stick_Sprite->runAction(engine::forever(engine::rotateBy(1, 5), engine::rotateBy(1, -5),
+                                                      engine::rotateBy(1, -5), engine::rotateBy(1, 5)));
+        scene.rain_particle = scene.addParticles("Rain_small.plist", kRainHome, 10000);
+        scene.rain_particle->setVisible(false);
+        rain_particle2 = scene.addParticles("small_Rain2.plist", Scene::kParked, 10000);
+        star_particle = scene.addParticles("fire_star.plist", Scene::kParked, 10000, true);
+        Bubbele_particle = scene.addParticles("bubble_small.plist", Scene::kParked, 10000);
+        scene.Dummy_Sprite = addRainProbe();
+        Dummy_Sprite2 = addRainProbe();
+        WaterPower_Sprite = scene.addSprite("FireMonster_water-power.png", kPowerHome, 6);
+        WaterPower_Sprite->setScale(0);
+        WaterPower_Sprite->runAction(engine::forever(engine::rotateBy(1.5f, 360)));
+        Dirt_Texture = RubAwayCover(scene, kSootBrush, kCoverZ, kBrushZ);
+        Brush_Sprite = Dirt_Texture.brush();
+        Brush_Sprite->setScale(kBrushScale * UniformScale);
+        Brush_Sprite->runAction(engine::forever(engine::rotateBy(0.01f, 360)));
+        for (std::size_t point = 0; point < CheckPoint_Sprite.size(); ++point) {
+            CheckPoint_Sprite[point] = scene.addSprite("Dummy_Img.png", kCheckPlaces[point]);
+            CheckPoint_Sprite[point]->setVisible(false);
         }
 
-        scene.scheduleOnce("Monster_Walk", kMonsterWalksAt, [this] { monsterWalk(); });
-        scene.scheduleOnce("Girl_Entery", kGirlArrivesAt, [this] { girlArrives(); });
+        scene.scheduleOnce("Monster_Walk", kMonsterWalksAt, [this] { Monster_Walk(); });
+        scene.scheduleOnce("Girl_Entery", kGirlArrivesAt, [this] { Girl_Entery(); });
         scene.scheduleOnce(&Scene::Start_Vocal, kVocalAt);
     }
 
     void startVocal() override { playSound("OH NO THE FIRE MONSTER IS SPREADING FIRE IN THE CITY.mp3"); }
 
     bool began() override {
-        if (scene.touches(stick_)) {
-            stopGoingHome(stick_);
-            stopGoingHome(rain_);
-            scene.pickUp(stick_);
+        if (scene.touches(scene.Stick_Sprite)) {
+            stopGoingHome(scene.Stick_Sprite);
+            stopGoingHome(scene.rain_particle);
+            scene.pickUp(scene.Stick_Sprite);
             scene.Selected_Index = kStick;
             return true;
         }
-        if (scene.touches(power_)) {
-            stopGoingHome(power_);
-            stopGoingHome(powerSpray_);
-            scene.pickUp(power_, 1.1f * UniformScale, UniformScale);
+        if (scene.touches(WaterPower_Sprite)) {
+            stopGoingHome(WaterPower_Sprite);
+            stopGoingHome(rain_particle2);
+            scene.pickUp(WaterPower_Sprite, 1.1f * UniformScale, UniformScale);
             scene.Selected_Index = kWaterPower;
             return true;
         }
@@ -146,46 +144,55 @@ public:
 
     void ended() override {
         if (scene.Selected_Index == kStick) {
-            sendHome(stick_, at(kStickHome));
-            sendHome(rain_, at(kRainHome));
+            sendHome(scene.Stick_Sprite, at(kStickHome));
+            sendHome(scene.rain_particle, at(kRainHome));
         }
         if (scene.Selected_Index == kWaterPower) {
-            engine::audio().stopEffect(windSound_);
+            engine::audio().stopEffect(Wind_Effect_ID);
             scene.isSfxPlaying = false;
-            sendHome(power_, at(kPowerHome));
-            sendHome(powerSpray_, at(kPowerSprayHome));
-            bubbles_->setPosition(Scene::kParked);
-            soot_.parkBrush();
+            sendHome(WaterPower_Sprite, at(kPowerHome));
+            sendHome(rain_particle2, at(kPowerSprayHome));
+            Bubbele_particle->setPosition(Scene::kParked);
+            Dirt_Texture.parkBrush();
         }
     }
 
 private:
+    engine::Sprite* addRainProbe() {
+        engine::Sprite* probe = scene.addSprite("Dummy_Img.png", Scene::kParked, 6);
+        probe->setScale(0.3f * POSX, 0.3f * POSY);
+        probe->setVisible(false);
+        return probe;
+    }
+
     void addFires() {
-        const std::vector<std::string> frames = framesOf("FireMonster_Fire_", kFireFrames);
-        for (std::size_t k = 0; k < fires_.size(); ++k) {
+        const std::vector<std::string> Fire_Animation = framesOf("FireMonster_Fire_", kFireFrames);
+        for (std::size_t k = 0; k < Fire_Sprite.size(); ++k) {
             engine::Sprite* fire = scene.addSprite("FireMonster_Fire_1.png", kFirePlaces[k], 5);
             fire->setScale(kFireScales[k] * POSX, kFireScales[k] * POSY);
             fire->setOpacity(0);
             fire->runAction(engine::forever(engine::delay(0.2f * static_cast<float>(k + 1)),
-                                            engine::animate(frames, 0.05f)));
+                                            engine::animate(Fire_Animation, 0.05f)));
             // The far fires catch later.
             fire->runAction(k < 3 ? engine::fadeIn(2)
                                   : engine::sequence(engine::delay(8), engine::fadeIn(1)));
-            fires_[k] = fire;
+            Fire_Sprite[k] = fire;
         }
     }
 
-    void monsterWalk() {
-        monster_->setAnimation(kIdleTrack, "Walk", true);
-        monster_->runAction(engine::moveBy(13, at(-800 - static_cast<float>(globals.I5_Width), -300)));
-        walkSound_ = engine::audio().playEffect("Moster Fire_Walk.mp3", true);
+    void Monster_Walk() {
+        scene.Monster_Skeleton->setAnimation(kIdleTrack, "Walk", true);
+        scene.Monster_Skeleton->runAction(
+            engine::moveBy(13, at(-800 - static_cast<float>(globals.I5_Width), -300)));
+        Walk_Effect_ID = engine::audio().playEffect("Moster Fire_Walk.mp3", true);
     }
 
-    void girlArrives() {
-        engine::audio().stopEffect(walkSound_);
+    void Girl_Entery() {
+        engine::audio().stopEffect(Walk_Effect_ID);
         sootSettles();
-        for (engine::Node* node : {static_cast<engine::Node*>(rain_), static_cast<engine::Node*>(girl_),
-                                   static_cast<engine::Node*>(stick_)}) {
+        for (engine::Node* node : {static_cast<engine::Node*>(scene.rain_particle),
+                                   static_cast<engine::Node*>(scene.Girl_Skeleton),
+                                   static_cast<engine::Node*>(scene.Stick_Sprite)}) {
             node->runAction(engine::sequence(engine::delay(0), engine::show()));
         }
         playSound(engine::randomChoice(kArrivalLines));
@@ -196,22 +203,22 @@ private:
     void sootSettles() {
         if (sootSettled_) return;
         sootSettled_ = true;
-        dirt_->runAction(engine::fadeTo(kSootSettles, kSootOpacity));
-        scene.scheduleOnce("create_RenderTex", kSootSettles, [this] { freezeSoot(); });
+        Dirt_Sprite->runAction(engine::fadeTo(kSootSettles, kSootOpacity));
+        scene.scheduleOnce("create_RenderTex", kSootSettles, [this] { create_RenderTex(); });
     }
 
     // The soot becomes the cover that the water power rubs away.
-    void freezeSoot() {
-        soot_.bake({dirt_});
-        dirt_->setVisible(false);
+    void create_RenderTex() {
+        Dirt_Texture.bake({Dirt_Sprite});
+        Dirt_Sprite->setVisible(false);
     }
 
     void douse() {
-        stick_->setPosition(finger());
-        probes_[0]->setPosition(finger() + kProbeFromFinger);
-        probes_[1]->setPosition(finger() + kLowProbeFromFinger);
-        rain_->setPosition(finger() + kRainFromFinger);
-        for (engine::Sprite* fire : fires_) {
+        scene.Stick_Sprite->setPosition(scene.Touch_Point);
+        scene.Dummy_Sprite->setPosition(scene.Touch_Point + kProbeFromFinger);
+        Dummy_Sprite2->setPosition(scene.Touch_Point + kLowProbeFromFinger);
+        scene.rain_particle->setPosition(scene.Touch_Point + kRainFromFinger);
+        for (engine::Sprite* fire : Fire_Sprite) {
             if (fire->getOpacity() != kToDo || !rainFallsOn(*fire)) continue;
             putOut(*fire);
             return;
@@ -222,14 +229,15 @@ private:
         const Vec2 centre = fire.getPosition();
         const engine::Rect hit{centre.x - kFireHitSide / 2, centre.y - kFireHitSide / 2, kFireHitSide,
                                kFireHitSide};
-        return hit.intersects(probes_[0]->getBoundingBox()) || hit.intersects(probes_[1]->getBoundingBox());
+        return hit.intersects(scene.Dummy_Sprite->getBoundingBox()) ||
+               hit.intersects(Dummy_Sprite2->getBoundingBox());
     }
 
     void putOut(engine::Sprite& fire) {
         if (!scene.isParticlePlaying) {
             scene.isParticlePlaying = true;
-            star_->setPosition(fire.getPosition());
-            star_->resetSystem();
+            star_particle->setPosition(fire.getPosition());
+            star_particle->resetSystem();
             scene.scheduleOnce(&Scene::part_reset, kSparkleCooldown);
         }
         if (!scene.isSfxPlaying) {
@@ -243,43 +251,43 @@ private:
     }
 
     void firesOut() {
-        engine::audio().stopEffect(fireSound_);
+        engine::audio().stopEffect(scene.Effect_ID);
         scene.isSceneDone = true;
         scene.scheduleOnce(&Scene::Tap_Reset, kPauseAfterFires);
         scene.Counter = 0;
         scene.Selected_Index = kNothing;
         // The finger that doused the last fire is not heard again until it lifts.
         scene.letGo();
-        stick_->runAction(engine::sequence(engine::delay(1), engine::moveTo(1, at(kOffRight))));
-        rain_->runAction(engine::sequence(engine::delay(1), engine::moveTo(1, at(kOffRight))));
-        powerSpray_->runAction(engine::sequence(engine::delay(2.5f), engine::place(at(kPowerSprayHome))));
-        power_->runAction(engine::sequence(engine::delay(2), engine::scaleTo(0.5f, UniformScale),
-                                           engine::call([this] { cleanTheCity(); })));
+        scene.Stick_Sprite->runAction(engine::sequence(engine::delay(1), engine::moveTo(1, at(kOffRight))));
+        scene.rain_particle->runAction(engine::sequence(engine::delay(1), engine::moveTo(1, at(kOffRight))));
+        rain_particle2->runAction(engine::sequence(engine::delay(2.5f), engine::place(at(kPowerSprayHome))));
+        WaterPower_Sprite->runAction(engine::sequence(engine::delay(2), engine::scaleTo(0.5f, UniformScale),
+                                                      engine::call([this] { change_sfx(); })));
         scene.showPanel();
         scene.addProgress(kStepProgress);
         sootSettles();
     }
 
-    // change_sfx: the call to wash, over a bed of wind.
-    void cleanTheCity() {
+    // The call to wash, over a bed of wind.
+    void change_sfx() {
         playSound("NOW IT'S TIME TO CLEAN THE CITY .mp3");
         engine::audio().playEffect(kWindSound, true);
     }
 
     void wash() {
         for (engine::Node* node :
-             {static_cast<engine::Node*>(power_), static_cast<engine::Node*>(powerSpray_),
-              static_cast<engine::Node*>(bubbles_)}) {
-            node->setPosition(finger());
+             {static_cast<engine::Node*>(WaterPower_Sprite), static_cast<engine::Node*>(rain_particle2),
+              static_cast<engine::Node*>(Bubbele_particle)}) {
+            node->setPosition(scene.Touch_Point);
         }
         if (!scene.isSfxPlaying) {
             scene.isSfxPlaying = true;
-            windSound_ = playSound(kWindSound);
+            Wind_Effect_ID = playSound(kWindSound);
             scene.scheduleOnce(&Scene::sfx_reset, kWindCooldown);
         }
-        soot_.rub(finger());
-        const engine::Rect brush = soot_.brush()->getBoundingBox();
-        for (engine::Sprite* point : checkPoints_) {
+        Dirt_Texture.rub(scene.Touch_Point);
+        const engine::Rect brush = Brush_Sprite->getBoundingBox();
+        for (engine::Sprite* point : CheckPoint_Sprite) {
             if (point->getOpacity() != kToDo || !brush.contains(point->getPosition())) continue;
             point->setOpacity(kDone);
             if (++scene.Counter >= kCheckPoints) sootGone();
@@ -289,38 +297,36 @@ private:
 
     void sootGone() {
         engine::audio().stopAllEffects();
-        bubbles_->setPosition(Scene::kParked);
+        Bubbele_particle->setPosition(Scene::kParked);
         scene.isSceneDone = true;
         // What was never rubbed goes with the last of it.
-        soot_.clear();
-        soot_.parkBrush();
+        Dirt_Texture.clear();
+        Dirt_Texture.parkBrush();
         scene.Selected_Index = kNothing;
         scene.letGo();
         scene.showPanel();
         scene.addProgress(kStepProgress);
-        power_->runAction(engine::moveTo(0.5f, at(kOffRight)));
-        powerSpray_->runAction(engine::moveTo(0.5f, at(kOffRight)));
-        scene.bursts()->ResetParticle(true, at(512, 384), 1.0f);
+        WaterPower_Sprite->runAction(engine::moveTo(0.5f, at(kOffRight)));
+        rain_particle2->runAction(engine::moveTo(0.5f, at(kOffRight)));
+        scene.part_FM->ResetParticle(true, at(512, 384), 1.0f);
         scene.scheduleOnce(&Scene::Replace_Scene, kNextAfterSoot);
     }
 
-    engine::Sprite* dirt_ = nullptr;
+    engine::Sprite* Dirt_Sprite = nullptr;
     bool sootSettled_ = false;
-    std::array<engine::Sprite*, kFires> fires_{};
-    engine::SkeletonNode* monster_ = nullptr;
-    engine::SkeletonNode* girl_ = nullptr;
-    engine::Sprite* stick_ = nullptr;
-    engine::ParticleSystem* rain_ = nullptr;
-    engine::ParticleSystem* powerSpray_ = nullptr;
-    engine::ParticleSystem* star_ = nullptr;
-    engine::ParticleSystem* bubbles_ = nullptr;
-    std::array<engine::Sprite*, 2> probes_{};
-    engine::Sprite* power_ = nullptr;
-    RubAwayCover soot_;
-    std::array<engine::Sprite*, kCheckPoints> checkPoints_{};
-    engine::EffectId fireSound_ = engine::kNoEffect;
-    engine::EffectId walkSound_ = engine::kNoEffect;
-    engine::EffectId windSound_ = engine::kNoEffect;
+    std::array<engine::Sprite*, kFires> Fire_Sprite{};
+    engine::ParticleSystem* rain_particle2 = nullptr;
+    engine::ParticleSystem* star_particle = nullptr;
+    engine::ParticleSystem* Bubbele_particle = nullptr;
+    // The stick's second probe, below the first.
+    engine::Sprite* Dummy_Sprite2 = nullptr;
+    engine::Sprite* WaterPower_Sprite = nullptr;
+    RubAwayCover Dirt_Texture;
+    // Unseen: it clears the soot where it is stamped.
+    engine::Sprite* Brush_Sprite = nullptr;
+    std::array<engine::Sprite*, kCheckPoints> CheckPoint_Sprite{};
+    engine::EffectId Walk_Effect_ID = engine::kNoEffect;
+    engine::EffectId Wind_Effect_ID = engine::kNoEffect;
 };
 
 }  // namespace

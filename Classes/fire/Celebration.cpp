@@ -33,12 +33,14 @@ public:
 
     void build() override {
         scene.addBackground("FireMonster_Bg_Scene2.png");
-        addFish(kLeftFish, 1, kFishTilt);
-        addFish(kRightFish, -1, -kFishTilt);
-        scene.stretch(scene.addSprite("FireMonster_Water1.png", {510, 256}));
-        engine::Sprite* rays = scene.addSprite("FireMonster_rays.png", engine::kWindowCentre, 6);
-        rays->runAction(engine::forever(engine::rotateBy(1, 360)));
-        for (std::size_t n = 0; n < kStars.size(); ++n) addStar(kStars[n], static_cast<float>(n + 1));
+        scene.Fish_Skeleton[0] = addFish(kLeftFish, 1, kFishTilt);
+        scene.Fish_Skeleton[1] = addFish(kRightFish, -1, -kFishTilt);
+        Water_Sprite = scene.addSprite("FireMonster_Water1.png", {510, 256});
+        scene.stretch(Water_Sprite);
+        scene.Dummy_Sprite = scene.addSprite("FireMonster_rays.png", engine::kWindowCentre, 6);
+        scene.Dummy_Sprite->runAction(engine::forever(engine::rotateBy(1, 360)));
+        for (std::size_t n = 0; n < kStars.size(); ++n)
+            Star_Sprite[n] = addStar(kStars[n], static_cast<float>(n + 1));
         addGirl();
         engine::audio().playEffect("cheer.mp3", true);
         scene.scheduleOnce(&Scene::Start_Vocal, 0.5f);
@@ -48,13 +50,14 @@ public:
     void startVocal() override { playSound("YOU DID A WONDERFUL JOB .mp3"); }
 
 private:
-    void addFish(Vec2 place, float facing, float rotation) {
+    engine::SkeletonNode* addFish(Vec2 place, float facing, float rotation) {
         engine::SkeletonNode* fish = scene.addSkeleton("fish", place, 1.5f, 4);
         fish->setScaleX(facing * 1.5f * POSX);
         fish->setRotation(rotation);
+        return fish;
     }
 
-    void addStar(Vec2 place, float order) {
+    engine::Sprite* addStar(Vec2 place, float order) {
         engine::Sprite* star = scene.addSprite("Common_Star.png", place, 7);
         star->setScale(kStarRest * UniformScale);
         const float grow = engine::randomBetween(0.4f, 0.7f);
@@ -63,10 +66,12 @@ private:
         star->runAction(
             engine::forever(engine::delay(0.3f * order), engine::scaleTo(grow, size * UniformScale),
                             engine::scaleTo(shrink, kStarRest * UniformScale), engine::rotateBy(0.4f, 360)));
+        return star;
     }
 
     void addGirl() {
-        engine::SkeletonNode* girl = scene.addChild(
+        engine::SkeletonNode*& girl = scene.Girl_Skeleton;
+        girl = scene.addChild(
             engine::SkeletonNode::create("After_Bath_Girl.json", "After_Bath_Girl.atlas", 1), 50);
         girl->setPosition(at(525, -985));
         girl->setScale(1.2f * POSX, 1.2f * POSY);
@@ -76,6 +81,10 @@ private:
         girl->runAction(engine::moveBy(1, at(0, 500)));
         for (const auto& [slot, alpha] : kGirlHair) girl->setSlotAlpha(slot, alpha);
     }
+
+    // The full river, and the stars that twinkle over it.
+    engine::Sprite* Water_Sprite = nullptr;
+    std::array<engine::Sprite*, kStars.size()> Star_Sprite{};
 };
 
 }  // namespace

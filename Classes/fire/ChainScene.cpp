@@ -17,6 +17,7 @@ template <typename Self, typename Step>
 void ChainScene<Self, Step>::buildStep(StepMaker make, int burstLayers) {
     Counter = 0;
     this->addMonsterLayers(burstLayers);
+    layersAdded();
     step_ = make(globals.MonsterView_Count, static_cast<Self&>(*this));
     if (step_) step_->build();
 }

@@ -20,6 +20,8 @@ public:
     void Start_Vocal() override;
 
     // What the sub-scenes share.
+    // The touch of the running handler, in the layer's space.
+    const engine::Vec2& Touch_Point = this->Touch_Location;
     engine::Sprite* BG_Sprite = nullptr;
     int Selected_Index = 0;
     int Counter = 0;
@@ -34,6 +36,8 @@ protected:
     using StepMaker = std::unique_ptr<Step> (*)(int subScene, Self& scene);
     // The shared layers with `burstLayers` burst layers, then the sub-scene that `make` gives for the count.
     void buildStep(StepMaker make, int burstLayers);
+    // The shared layers are there, and no sub-scene is built yet.
+    virtual void layersAdded() {}
     const Step* step() const { return step_.get(); }
     // No touch is heard, not even its end, while this holds: by default while there is no sub-scene.
     virtual bool ignoresTouches() const { return !step_; }

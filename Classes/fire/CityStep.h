@@ -34,8 +34,6 @@ public:
     virtual void ended() {}
 
 protected:
-    engine::Vec2 finger() const { return scene.finger(); }
-
     FireMonstar_CityClean& scene;
 };
 

@@ -31,15 +31,17 @@ public:
         scene.addBackground("FireMonster_Bg_Scene2.png");
         for (std::size_t n = 0; n < kFishPlaces.size(); ++n) {
             engine::SkeletonNode* fish = scene.addSkeleton("fish", kFishPlaces[n], n < 4 ? 0.8f : 1.1f, 4);
+            scene.Fish_Skeleton[n] = fish;
             fish->runAction(engine::sequence(engine::delay(0.5f * static_cast<float>(n + 1)),
                                              KxSetAnimation::create(fish, "Without_Water", true)));
         }
-        scene.addSkeleton("Fire_Monster", {532, 126}, 0.62f, 5);
-        addWater("FireMonster_Water1.png", 4, 255);
-        addWater("FireMonster_Water2.png", 6, 200);
-        engine::ParticleSystem* smoke = scene.addParticles("water_smoke.plist", {193, 403}, 10000);
-        smoke->runAction(engine::sequence(engine::moveBy(3, at(0, -800)), engine::hide()));
-        scene.stretch(scene.addSprite("FireMonster_up-side-bg.png", engine::kWindowCentre, 7));
+        scene.Monster_Skeleton = scene.addSkeleton("Fire_Monster", {532, 126}, 0.62f, 5);
+        scene.Water_Timer = addWater("FireMonster_Water1.png", 4, 255);
+        Water_Timer2 = addWater("FireMonster_Water2.png", 6, 200);
+        scene.rain_particle = scene.addParticles("water_smoke.plist", {193, 403}, 10000);
+        scene.rain_particle->runAction(engine::sequence(engine::moveBy(3, at(0, -800)), engine::hide()));
+        scene.UpSide_Sprite = scene.addSprite("FireMonster_up-side-bg.png", engine::kWindowCentre, 7);
+        scene.stretch(scene.UpSide_Sprite);
         scene.scheduleOnce(&Scene::Start_Vocal, 0.5f);
         scene.scheduleOnce(&Scene::Replace_Scene, kNextAt);
     }
@@ -53,7 +55,7 @@ public:
 
 private:
     // The river sinks away from the bottom up.
-    void addWater(const char* file, int z, int opacity) {
+    engine::ProgressTimer* addWater(const char* file, int z, int opacity) {
         auto* water =
             scene.addChild(engine::ProgressTimer::create(file, engine::ProgressTimer::Growth::kUpward), z);
         water->setPosition(at(kRiver));
@@ -62,7 +64,11 @@ private:
         water->runAction(
             engine::sequence(engine::delay(0), engine::progressFromTo(kDrainSeconds, kRiverFull, 0)));
         scene.stretch(water);
+        return water;
     }
+
+    // The river's front layer, over the fish and the monster.
+    engine::ProgressTimer* Water_Timer2 = nullptr;
 };
 
 }  // namespace

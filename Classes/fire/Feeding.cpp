@@ -22,7 +22,7 @@ using Scene = FireMonstar_CityClean;
 
 constexpr Aquarium::Places kBowl{{405, 202}, {514, 306}, {511, 372}, {513, 305}};
 // Two rows of two, so that no fish in the bowl hides another.
-constexpr std::array<Vec2, FishCarry::kFish> kSwimming{{{391, 395}, {456, 280}, {596, 395}, {656, 280}}};
+constexpr std::array<Vec2, FishCarry::kFish> Fish_Position{{{391, 395}, {456, 280}, {596, 395}, {656, 280}}};
 constexpr const auto& kFoodSpots = fire::kFoodSpots;
 // A spot of food waits unseen at 200 and shows at 199 once the food has fallen there.
 constexpr int kFoodWaiting = 200;
@@ -51,51 +51,52 @@ public:
         scene.addBackground("FireMonster_Bg_Scene4.png");
         aquarium_.addShadow(scene, kBowl);
         aquarium_.addBowl(scene, kBowl);
-        for (std::size_t n = 0; n < kSwimming.size(); ++n) {
-            engine::SkeletonNode* fish = scene.addSkeleton("fish", kSwimming[n], 1, 4);
+        for (std::size_t n = 0; n < Fish_Position.size(); ++n) {
+            engine::SkeletonNode* fish = scene.addSkeleton("fish", Fish_Position[n], 1, 4);
+            scene.Fish_Skeleton[n] = fish;
             fish->runAction(engine::sequence(engine::delay(static_cast<float>(n + 1)),
                                              KxSetAnimation::create(fish, "Idle", true)));
         }
         for (std::size_t n = 0; n < kFoodSpots.size(); ++n) {
-            food_[n] = scene.addSprite("FireMonster_dish-food.png", kFoodSpots[n], 10);
-            food_[n]->setOpacity(kFoodWaiting);
-            food_[n]->setVisible(false);
+            Food_Sprite[n] = scene.addSprite("FireMonster_dish-food.png", kFoodSpots[n], 10);
+            Food_Sprite[n]->setOpacity(kFoodWaiting);
+            Food_Sprite[n]->setVisible(false);
         }
-        container_ = scene.addSprite(kContainer, kContainerRest - kSlideIn, 10);
-        container_->runAction(rocking());
-        container_->runAction(engine::moveBy(1, at(kSlideIn)));
-        stream_ = scene.addParticles("fish_food.plist", Scene::kParked, 20);
-        probe_ = scene.addSprite("Dummy_Img.png", Scene::kParked, 60);
-        probe_->setScale(0.3f * POSX, 0.3f * POSY);
-        probe_->setVisible(false);
+        Food_Container = scene.addSprite(kContainer, kContainerRest - kSlideIn, 10);
+        Food_Container->runAction(rocking());
+        Food_Container->runAction(engine::moveBy(1, at(kSlideIn)));
+        scene.rain_particle = scene.addParticles("fish_food.plist", Scene::kParked, 20);
+        scene.Dummy_Sprite = scene.addSprite("Dummy_Img.png", Scene::kParked, 60);
+        scene.Dummy_Sprite->setScale(0.3f * POSX, 0.3f * POSY);
+        scene.Dummy_Sprite->setVisible(false);
         scene.scheduleOnce(&Scene::Start_Vocal, 0.5f);
     }
 
     void startVocal() override { playSound("LET'S FEED THEM .mp3"); }
 
     bool began() override {
-        if (pouring_ || !scene.touches(container_)) return false;
+        if (scene.isDragging || !scene.touches(Food_Container)) return false;
         scene.Tap_Sound();
-        pouring_ = true;
-        container_->stopAllActions();
-        container_->setRotation(kPouringAngle);
-        container_->setTexture(kContainerTipped);
+        scene.isDragging = true;
+        Food_Container->stopAllActions();
+        Food_Container->setRotation(kPouringAngle);
+        Food_Container->setTexture(kContainerTipped);
         return true;
     }
 
     void moved() override {
-        if (!pouring_) return;
+        if (!scene.isDragging) return;
         if (!scene.isSfxPlaying) {
             scene.isSfxPlaying = true;
-            dropSound_ = playSound("Fish Food Drop.mp3");
+            scene.Effect_ID = playSound("Fish Food Drop.mp3");
             scene.scheduleOnce(&Scene::sfx_reset, kDropCooldown);
         }
-        container_->setPosition(finger());
-        stream_->setPosition(finger() + kFoodFromFinger);
-        probe_->setPosition(finger() + kProbeFromFinger);
-        for (engine::Sprite* spot : food_) {
+        Food_Container->setPosition(scene.Touch_Point);
+        scene.rain_particle->setPosition(scene.Touch_Point + kFoodFromFinger);
+        scene.Dummy_Sprite->setPosition(scene.Touch_Point + kProbeFromFinger);
+        for (engine::Sprite* spot : Food_Sprite) {
             if (spot->getOpacity() != kFoodWaiting ||
-                !spot->getBoundingBox().intersects(probe_->getBoundingBox()))
+                !spot->getBoundingBox().intersects(scene.Dummy_Sprite->getBoundingBox()))
                 continue;
             spot->setOpacity(kFoodShown);
             spot->setVisible(true);
@@ -105,39 +106,35 @@ public:
     }
 
     void ended() override {
-        if (!pouring_) return;
-        engine::audio().stopEffect(dropSound_);
-        container_->setTexture(kContainer);
-        pouring_ = false;
-        container_->setPosition(at(kContainerRest));
-        container_->setRotation(0);
-        container_->runAction(rocking());
-        stream_->setPosition(Scene::kParked);
+        if (!scene.isDragging) return;
+        engine::audio().stopEffect(scene.Effect_ID);
+        Food_Container->setTexture(kContainer);
+        scene.isDragging = false;
+        Food_Container->setPosition(at(kContainerRest));
+        Food_Container->setRotation(0);
+        Food_Container->runAction(rocking());
+        scene.rain_particle->setPosition(Scene::kParked);
     }
 
 private:
     void fed() {
         scene.showPanel();
         scene.addProgress(kFedProgress);
-        stream_->setPosition(Scene::kParked);
+        scene.rain_particle->setPosition(Scene::kParked);
         scene.isSceneDone = true;
-        pouring_ = false;
+        scene.isDragging = false;
         scene.letGo();
-        container_->setRotation(0);
-        container_->runAction(engine::moveBy(1, at(1200, 0)));
+        Food_Container->setRotation(0);
+        Food_Container->runAction(engine::moveBy(1, at(1200, 0)));
         // One burst waits at a time, so the phase burst takes the place of the step burst.
-        scene.bursts()->ResetParticle(false, at(492, 377), 0.2f);
-        scene.bursts()->ResetParticle(true, probe_->getPosition(), 1.0f);
+        scene.part_FM->ResetParticle(false, at(492, 377), 0.2f);
+        scene.part_FM->ResetParticle(true, scene.Dummy_Sprite->getPosition(), 1.0f);
         scene.scheduleOnce(&Scene::Replace_Scene, kNextAfterFed);
     }
 
     Aquarium aquarium_;
-    std::array<engine::Sprite*, kFoodSpots.size()> food_{};
-    engine::Sprite* container_ = nullptr;
-    engine::ParticleSystem* stream_ = nullptr;
-    engine::Sprite* probe_ = nullptr;
-    bool pouring_ = false;
-    engine::EffectId dropSound_ = engine::kNoEffect;
+    std::array<engine::Sprite*, kFoodSpots.size()> Food_Sprite{};
+    engine::Sprite* Food_Container = nullptr;
 };
 
 }  // namespace

@@ -29,26 +29,31 @@ public:
 
     void build() override {
         scene.addBackground("FireMonsterHD_BgFinal.png");
-        scene.stretch(scene.addSprite("Complete_PopupBg.png", engine::kWindowCentre));
-        engine::Sprite* rays = scene.addSprite("FireMonster_rays.png", {509, 354});
-        rays->runAction(engine::forever(engine::rotateBy(1, 360)));
-        engine::SkeletonNode* monster = scene.addSkeleton("Fire_Monster", {450, -100}, 1, 0);
-        monster->setAnimation(1, "Hold_Hot_dog", true);
-        auto* girl = scene.addChild(
+        scene.Brush_Sprite = scene.addSprite("Complete_PopupBg.png", engine::kWindowCentre);
+        scene.stretch(scene.Brush_Sprite);
+        Rays_Sprite = scene.addSprite("FireMonster_rays.png", {509, 354});
+        Rays_Sprite->runAction(engine::forever(engine::rotateBy(1, 360)));
+        scene.Monster_Skeleton = scene.addSkeleton("Fire_Monster", {450, -100}, 1, 0);
+        scene.Monster_Skeleton->setAnimation(1, "Hold_Hot_dog", true);
+        Girl_Skeleton = scene.addChild(
             engine::SkeletonNode::create("After_Bath_Girl.json", "After_Bath_Girl.atlas", 1), 50);
-        girl->setPosition(at(856, -250));
-        girl->setScale(POSX, POSY);
-        girl->setAnimation(1, "Suit_Happy_EB", true);
-        for (const auto& [slot, alpha] : kGirlHair) girl->setSlotAlpha(slot, alpha);
+        Girl_Skeleton->setPosition(at(856, -250));
+        Girl_Skeleton->setScale(POSX, POSY);
+        Girl_Skeleton->setAnimation(1, "Suit_Happy_EB", true);
+        for (const auto& [slot, alpha] : kGirlHair) Girl_Skeleton->setSlotAlpha(slot, alpha);
         engine::audio().playEffect("cheer.mp3", true);
         scene.scheduleOnce(&Scene::Start_Vocal, kVocalAt);
     }
 
     void startVocal() override {
         playSound("FIRE MONSTER YOU ARE A GOOD CHEF USE YOUR FIRE CAREFULLY.mp3");
-        scene.bursts(1)->ResetParticle(true, scene.BG_Sprite->getPosition(), kBurstAfterVocal);
+        scene.part_HD[1]->ResetParticle(true, scene.BG_Sprite->getPosition(), kBurstAfterVocal);
         scene.scheduleOnce(&Scene::Replace_Scene, kEndAfterVocal);
     }
+
+private:
+    engine::Sprite* Rays_Sprite = nullptr;
+    engine::SkeletonNode* Girl_Skeleton = nullptr;
 };
 
 }  // namespace

@@ -54,10 +54,15 @@ void FireMonstar_CityClean::Replace_Scene() {
     replaceSceneFrom(*this, engine::TransitionFade::create(kFadeSeconds, next));
 }
 
-void FireMonstar_CityClean::Phase_Complete_Scene5(engine::Vec2 burstAt) {
-    bursts()->ResetParticle(true, burstAt, kPhaseBurstDelay);
+void FireMonstar_CityClean::Phase_Complete_Scene5() {
+    part_FM->ResetParticle(true, Stick_Sprite->getPosition(), kPhaseBurstDelay);
     addProgress(kPhaseProgress);
     scheduleOnce(&FireMonstar_CityClean::Replace_Scene, kNextAfterPhase);
+}
+
+void FireMonstar_CityClean::layersAdded() {
+    hint_FM = hintLayer();
+    part_FM = bursts();
 }
 
 bool FireMonstar_CityClean::ignoresTouches() const {

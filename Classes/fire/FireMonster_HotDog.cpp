@@ -30,6 +30,12 @@ void FireMonster_HotDog::build() {
     buildStep(&makeHotDogStep, kBurstLayers);
 }
 
+void FireMonster_HotDog::layersAdded() {
+    hint_HD = hintLayer();
+    for (int layer = 1; layer <= kBurstLayers; ++layer)
+        part_HD[static_cast<std::size_t>(layer)] = bursts(layer);
+}
+
 void FireMonster_HotDog::Replace_Scene() {
     engine::audio().stopAllEffects();
     const int count = globals.MonsterView_Count;

@@ -20,7 +20,7 @@ using Scene = FireMonstar_CityClean;
 
 constexpr Aquarium::Places kBowl{{599, 162}, {709, 270}, {709, 336}, {709, 269}};
 // Two rows of two, so that no fish in the bowl hides another.
-constexpr std::array<Vec2, FishCarry::kFish> kInTheBowl{{{585, 355}, {650, 240}, {790, 355}, {850, 240}}};
+constexpr std::array<Vec2, FishCarry::kFish> Fish_Position{{{585, 355}, {650, 240}, {790, 355}, {850, 240}}};
 constexpr float kPerFish = 2;
 constexpr float kNextAfterLast = 2;
 
@@ -31,30 +31,32 @@ public:
     void build() override {
         scene.addBackground("FireMonster_Bg_Scene5.png");
         aquarium_.addShadow(scene, kBowl);
-        arrow_ = scene.addSprite("FireMonster_arrow.png", {189, 631});
-        arrow_->setRotation(-90);
-        arrow_->runAction(
+        scene.Arrow_Sprite = scene.addSprite("FireMonster_arrow.png", {189, 631});
+        scene.Arrow_Sprite->setRotation(-90);
+        scene.Arrow_Sprite->runAction(
             engine::forever(engine::moveBy(0.5f, at(15, -15)), engine::moveBy(0.5f, at(-15, 15))));
-        ring_ = scene.addSprite("cmn_Round Indication1.png", {311, 566});
-        ring_->setScale(0.5f * UniformScale);
-        ring_->runAction(engine::forever(engine::fadeIn(0.3f), engine::delay(0.5f), engine::fadeOut(0.3f)));
+        Ring_Sprite = scene.addSprite("cmn_Round Indication1.png", {311, 566});
+        Ring_Sprite->setScale(0.5f * UniformScale);
+        Ring_Sprite->runAction(
+            engine::forever(engine::fadeIn(0.3f), engine::delay(0.5f), engine::fadeOut(0.3f)));
         aquarium_.addBowl(scene, kBowl);
-        lake_ = scene.addSprite("Dummy_Img.png", {310, 566}, 6);
-        lake_->setScale(0.33f * POSX, 0.3f * POSY);
-        lake_->setVisible(false);
-        for (std::size_t n = 0; n < kInTheBowl.size(); ++n) {
-            engine::SkeletonNode* fish = scene.addSkeleton("fish", kInTheBowl[n], 1, FishCarry::kRestingZ);
+        scene.Dummy_Sprite = scene.addSprite("Dummy_Img.png", {310, 566}, 6);
+        scene.Dummy_Sprite->setScale(0.33f * POSX, 0.3f * POSY);
+        scene.Dummy_Sprite->setVisible(false);
+        for (std::size_t n = 0; n < Fish_Position.size(); ++n) {
+            engine::SkeletonNode* fish = scene.addSkeleton("fish", Fish_Position[n], 1, FishCarry::kRestingZ);
             fish->runAction(engine::sequence(engine::delay(static_cast<float>(n + 1)),
                                              KxSetAnimation::create(fish, "Idle", true)));
-            carry_.fish[n] = fish;
+            scene.Fish_Skeleton[n] = fish;
         }
+        carry_.fish = std::span(scene.Fish_Skeleton).first(FishCarry::kFish);
         scene.scheduleOnce(&Scene::Start_Vocal, 0.5f);
     }
 
     void startVocal() override { playSound("WELL DONE IT'S TIME TO PUT THE FISHES IN THE RIVER .mp3"); }
 
     bool began() override {
-        const int which = carry_.waitingUnder(finger());
+        const int which = carry_.waitingUnder(scene.Touch_Point);
         if (!which) return false;
         carry_.lift(which);
         scene.Selected_Index = which;
@@ -62,14 +64,14 @@ public:
         return true;
     }
 
-    void moved() override { carry_.follow(finger()); }
+    void moved() override { carry_.follow(scene.Touch_Point); }
 
     void ended() override {
         if (!carry_.held) return;
-        if (carry_.heldOver(*lake_)) {
+        if (carry_.heldOver(*scene.Dummy_Sprite)) {
             intoTheLake(carry_.heldFish());
         } else {
-            carry_.sendHome(at(kInTheBowl[static_cast<std::size_t>(carry_.held - 1)]));
+            carry_.sendHome(at(Fish_Position[static_cast<std::size_t>(carry_.held - 1)]));
         }
         carry_.drop();
     }
@@ -78,24 +80,22 @@ private:
     void intoTheLake(engine::SkeletonNode& fish) {
         playSound(engine::randomUint32() % 2 == 0 ? "Fish Put In lake Water_1.mp3"
                                                   : "Fish Put In lake Water_2.mp3");
-        fish.setPosition(lake_->getPosition());
+        fish.setPosition(scene.Dummy_Sprite->getPosition());
         const auto left = static_cast<float>(100 + engine::randomUint32() % 51);
         const auto down = static_cast<float>(50 + engine::randomUint32() % 31);
         fish.runAction(engine::sequence(engine::moveBy(2, at(-left, -down)), engine::hide()));
         carry_.arrived();
-        scene.bursts()->ResetParticle(false, fish.getPosition(), 0.2f);
+        scene.part_FM->ResetParticle(false, fish.getPosition(), 0.2f);
         scene.addProgress(kPerFish);
         if (++scene.Counter < FishCarry::kFish) return;
-        ring_->setVisible(false);
-        arrow_->setVisible(false);
-        scene.bursts()->ResetParticle(true, fish.getPosition(), 1.0f);
+        Ring_Sprite->setVisible(false);
+        scene.Arrow_Sprite->setVisible(false);
+        scene.part_FM->ResetParticle(true, fish.getPosition(), 1.0f);
         scene.scheduleOnce(&Scene::Replace_Scene, kNextAfterLast);
     }
 
     Aquarium aquarium_;
-    engine::Sprite* arrow_ = nullptr;
-    engine::Sprite* ring_ = nullptr;
-    engine::Sprite* lake_ = nullptr;
+    engine::Sprite* Ring_Sprite = nullptr;
     FishCarry carry_;
 };
 

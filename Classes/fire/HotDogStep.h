@@ -23,8 +23,6 @@ public:
     virtual void ended() {}
 
 protected:
-    engine::Vec2 finger() const { return scene.finger(); }
-
     FireMonster_HotDog& scene;
 };
 

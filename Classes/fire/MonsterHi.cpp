@@ -24,12 +24,14 @@ public:
 
     void build() override {
         scene.addBackground("FireMonsterHD_BG.png");
-        engine::SkeletonNode* monster = scene.addSkeleton("Fire_Monster", {483, 129}, 0.78f, 0);
-        monster->setAnimation(1, "Hi", true);
-        scaleBy(scene.addSprite("FireMonsterHD_table_2.png", {696, 204}), 1.1f);
-        scene.addSprite("FireMonsterHD_catchup.png", {835, 350});
-        scene.addSprite("FireMonsterHD_mustud.png", {921, 351});
-        scaleBy(scene.addSprite("FireMonsterHD_stove.png", {163, 223}), 0.9f);
+        scene.Monster_Skeleton = scene.addSkeleton("Fire_Monster", {483, 129}, 0.78f, 0);
+        scene.Monster_Skeleton->setAnimation(1, "Hi", true);
+        scene.Table_Sprite = scene.addSprite("FireMonsterHD_table_2.png", {696, 204});
+        scaleBy(scene.Table_Sprite, 1.1f);
+        scene.Ketchup_Bottle = scene.addSprite("FireMonsterHD_catchup.png", {835, 350});
+        scene.Mustard_Bottle = scene.addSprite("FireMonsterHD_mustud.png", {921, 351});
+        scene.Stove_Sprite = scene.addSprite("FireMonsterHD_stove.png", {163, 223});
+        scaleBy(scene.Stove_Sprite, 0.9f);
         engine::audio().playEffect("Moster Fire_Hi.mp3", true);
         scene.scheduleOnce(&Scene::Start_Vocal, kVocalAt);
         scene.scheduleOnce(&Scene::Replace_Scene, kNextAt);

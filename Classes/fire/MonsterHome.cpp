@@ -33,16 +33,16 @@ public:
     void build() override {
         scene.addBackground("FireMonster_Bgipad.png");
         for (std::size_t n = 0; n < kTrees.size(); ++n)
-            scene.addSprite(numbered("FireMonster_tree", n + 1), kTrees[n]);
-        monster_ = scene.addSkeleton("Fire_Monster", {358, 34}, 0.6f, 5);
-        scene.addSkeleton("flying character", {738, 379}, 0.65f, 5);
-        stick_ = scene.addSprite("FireMonster_Stick.png", kStickHome, 6);
-        stick_->runAction(engine::forever(engine::rotateBy(1, 5), engine::rotateBy(1, -5),
-                                          engine::rotateBy(1, -5), engine::rotateBy(1, 5)));
-        probe_ = scene.addSprite("Dummy_Img.png", kStickHome, 6);
-        probe_->setScale(0.3f * POSX, 0.3f * POSY);
-        probe_->setVisible(false);
-        stream_ = scene.addParticles("Power.plist", kStreamHome, 10000);
+            scene.Tree_Sprite[n] = scene.addSprite(numbered("FireMonster_tree", n + 1), kTrees[n]);
+        scene.Monster_Skeleton = scene.addSkeleton("Fire_Monster", {358, 34}, 0.6f, 5);
+        scene.Girl_Skeleton = scene.addSkeleton("flying character", {738, 379}, 0.65f, 5);
+        scene.Stick_Sprite = scene.addSprite("FireMonster_Stick.png", kStickHome, 6);
+        scene.Stick_Sprite->runAction(engine::forever(engine::rotateBy(1, 5), engine::rotateBy(1, -5),
+                                                      engine::rotateBy(1, -5), engine::rotateBy(1, 5)));
+        scene.Arrow_Sprite = scene.addSprite("Dummy_Img.png", kStickHome, 6);
+        scene.Arrow_Sprite->setScale(0.3f * POSX, 0.3f * POSY);
+        scene.Arrow_Sprite->setVisible(false);
+        scene.rain_particle = scene.addParticles("Power.plist", kStreamHome, 10000);
         scene.scheduleOnce(&Scene::Start_Vocal, 0.5f);
     }
 
@@ -51,39 +51,33 @@ public:
     }
 
     bool began() override {
-        if (!scene.touches(stick_)) return false;
-        stopGoingHome(stick_);
-        stopGoingHome(stream_);
-        scene.pickUp(stick_);
+        if (!scene.touches(scene.Stick_Sprite)) return false;
+        stopGoingHome(scene.Stick_Sprite);
+        stopGoingHome(scene.rain_particle);
+        scene.pickUp(scene.Stick_Sprite);
         scene.Selected_Index = 1;
         return true;
     }
 
     void moved() override {
         if (scene.Selected_Index != 1) return;
-        stick_->setPosition(finger());
-        probe_->setPosition(finger() + kProbeFromFinger);
-        stream_->setPosition(finger() + kStreamFromFinger);
-        if (monster_->getOpacity() != kNotReached ||
-            !probe_->getBoundingBox().intersects(monster_->getBoundingBox()))
+        scene.Stick_Sprite->setPosition(scene.Touch_Point);
+        scene.Arrow_Sprite->setPosition(scene.Touch_Point + kProbeFromFinger);
+        scene.rain_particle->setPosition(scene.Touch_Point + kStreamFromFinger);
+        if (scene.Monster_Skeleton->getOpacity() != kNotReached ||
+            !scene.Arrow_Sprite->getBoundingBox().intersects(scene.Monster_Skeleton->getBoundingBox()))
             return;
-        monster_->setOpacity(kReached);
-        monster_->runAction(engine::sequence(engine::scaleTo(2, 0.3f * UniformScale), engine::call([this] {
-                                                 scene.Phase_Complete_Scene5(stick_->getPosition());
-                                             })));
+        scene.Monster_Skeleton->setOpacity(kReached);
+        scene.Monster_Skeleton->runAction(
+            engine::sequence(engine::scaleTo(2, 0.3f * UniformScale),
+                             engine::call([this] { scene.Phase_Complete_Scene5(); })));
     }
 
     void ended() override {
         if (scene.Selected_Index != 1) return;
-        sendHome(stick_, at(kStickHome));
-        sendHome(stream_, at(kStreamHome));
+        sendHome(scene.Stick_Sprite, at(kStickHome));
+        sendHome(scene.rain_particle, at(kStreamHome));
     }
-
-private:
-    engine::SkeletonNode* monster_ = nullptr;
-    engine::Sprite* stick_ = nullptr;
-    engine::Sprite* probe_ = nullptr;
-    engine::ParticleSystem* stream_ = nullptr;
 };
 
 }  // namespace

@@ -30,64 +30,61 @@ public:
 
     void build() override {
         scene.addBackground("FireMonster_Bg_Scene2.png");
-        river_ = scene.addChild(
+        scene.Water_Timer = scene.addChild(
             engine::ProgressTimer::create("FireMonster_Water1.png", engine::ProgressTimer::Growth::kUpward),
             4);
-        river_->setPosition(at(511, 262));
-        river_->setPercentage(0);
-        scene.stretch(river_);
-        scene.stretch(scene.addSprite("FireMonster_up-side-bg.png", engine::kWindowCentre, 5));
-        engine::SkeletonNode* girl = scene.addSkeleton("flying character", {1049, 466}, 0.5f, 5);
-        girl->runAction(engine::moveBy(2, at(-200, 0)));
-        stick_ = scene.addSprite("FireMonster_Stick.png", kStickHome, 6);
-        stick_->setRotation(60);
-        stick_->runAction(engine::forever(engine::rotateBy(1, -2), engine::rotateBy(1, 2),
-                                          engine::rotateBy(1, 2), engine::rotateBy(1, -2)));
-        rain_ = scene.addParticles("Rain_small.plist", kRainHome, 20);
+        scene.Water_Timer->setPosition(at(511, 262));
+        scene.Water_Timer->setPercentage(0);
+        scene.stretch(scene.Water_Timer);
+        scene.UpSide_Sprite = scene.addSprite("FireMonster_up-side-bg.png", engine::kWindowCentre, 5);
+        scene.stretch(scene.UpSide_Sprite);
+        scene.Girl_Skeleton = scene.addSkeleton("flying character", {1049, 466}, 0.5f, 5);
+        scene.Girl_Skeleton->runAction(engine::moveBy(2, at(-200, 0)));
+        scene.Stick_Sprite = scene.addSprite("FireMonster_Stick.png", kStickHome, 6);
+        scene.Stick_Sprite->setRotation(60);
+        scene.Stick_Sprite->runAction(engine::forever(engine::rotateBy(1, -2), engine::rotateBy(1, 2),
+                                                      engine::rotateBy(1, 2), engine::rotateBy(1, -2)));
+        scene.rain_particle = scene.addParticles("Rain_small.plist", kRainHome, 20);
         scene.scheduleOnce(&Scene::Start_Vocal, 0.5f);
     }
 
     void startVocal() override { playSound("WE HAVE TO FILL THIS RIVER AGAIN .mp3"); }
 
     bool began() override {
-        if (!scene.touches(stick_)) return false;
-        stopGoingHome(stick_);
-        stopGoingHome(rain_);
-        scene.pickUp(stick_);
+        if (!scene.touches(scene.Stick_Sprite)) return false;
+        stopGoingHome(scene.Stick_Sprite);
+        stopGoingHome(scene.rain_particle);
+        scene.pickUp(scene.Stick_Sprite);
         scene.Selected_Index = 1;
         if (!filling_) {
             filling_ = true;
-            waterSound_ = engine::audio().playEffect("Water Fill In lake.mp3", true);
-            river_->runAction(engine::sequence(
-                engine::delay(0), engine::progressFromTo(kFillSeconds, 0, kRiverFull),
-                engine::call([this] { scene.Phase_Complete_Scene5(stick_->getPosition()); })));
+            scene.Effect_ID = engine::audio().playEffect("Water Fill In lake.mp3", true);
+            scene.Water_Timer->runAction(
+                engine::sequence(engine::delay(0), engine::progressFromTo(kFillSeconds, 0, kRiverFull),
+                                 engine::call([this] { scene.Phase_Complete_Scene5(); })));
         } else {
-            engine::audio().resumeEffect(waterSound_);
-            river_->resumeActions();
+            engine::audio().resumeEffect(scene.Effect_ID);
+            scene.Water_Timer->resumeActions();
         }
         return true;
     }
 
     void moved() override {
         if (scene.Selected_Index != 1) return;
-        rain_->setPosition(finger() + kRainFromFinger);
-        stick_->setPosition(finger());
+        scene.rain_particle->setPosition(scene.Touch_Point + kRainFromFinger);
+        scene.Stick_Sprite->setPosition(scene.Touch_Point);
     }
 
     void ended() override {
         if (scene.Selected_Index != 1) return;
-        sendHome(rain_, at(kRainHome));
-        sendHome(stick_, at(kStickRest));
-        river_->pauseActions();
-        engine::audio().pauseEffect(waterSound_);
+        sendHome(scene.rain_particle, at(kRainHome));
+        sendHome(scene.Stick_Sprite, at(kStickRest));
+        scene.Water_Timer->pauseActions();
+        engine::audio().pauseEffect(scene.Effect_ID);
     }
 
 private:
-    engine::ProgressTimer* river_ = nullptr;
-    engine::Sprite* stick_ = nullptr;
-    engine::ParticleSystem* rain_ = nullptr;
     bool filling_ = false;
-    engine::EffectId waterSound_ = engine::kNoEffect;
 };
 
 }  // namespace

@@ -22,7 +22,7 @@ using Scene = FireMonster_HotDog;
 
 constexpr int kHotDogs = 3;
 constexpr int kCheckPoints = static_cast<int>(fire::kSaucePlaces.size());
-constexpr std::array<Vec2, kHotDogs> kHotDogPlaces{{{267, 420}, {516, 420}, {767, 420}}};
+constexpr std::array<Vec2, kHotDogs> Sausage_Position{{{267, 420}, {516, 420}, {767, 420}}};
 constexpr Vec2 kSauceOnTop{0, 10};
 // Three on each hot dog, from right to left.
 constexpr const auto& kCheckPlaces = fire::kSaucePlaces;
@@ -59,30 +59,33 @@ public:
 
     void build() override {
         scene.addBackground("FireMonsterHD_BG.png");
-        engine::Sprite* table = scene.addSprite("FireMonsterHD_table.png", {515, 227});
-        table->setScale(1.33f * POSX, 1.33f * POSY);
+        scene.Table_Sprite = scene.addSprite("FireMonsterHD_table.png", {515, 227});
+        scene.Table_Sprite->setScale(1.33f * POSX, 1.33f * POSY);
         for (std::size_t k = 0; k < kHotDogs; ++k) {
-            scene.addSprite("FireMonsterHD_hot-dog.png", kHotDogPlaces[k]);
-            plain_[k] = scene.addSprite("FireMonster_hot-dog2.png", kHotDogPlaces[k]);
-            plain_[k]->setVisible(false);
-            mustard_[k] = scene.addSprite("FireMonsterHD_Mustard.png", kHotDogPlaces[k] + kSauceOnTop);
-            ketchup_[k] = scene.addSprite("FireMonsterHD_Tomato-Sauce.png", kHotDogPlaces[k] + kSauceOnTop);
-            ketchup_[k]->setVisible(false);
+            scene.Sausage_Sprite[k] = scene.addSprite("FireMonsterHD_hot-dog.png", Sausage_Position[k]);
+            Plain_Sausage[k] = scene.addSprite("FireMonster_hot-dog2.png", Sausage_Position[k]);
+            Plain_Sausage[k]->setVisible(false);
+            Mustard_Sprite[k] =
+                scene.addSprite("FireMonsterHD_Mustard.png", Sausage_Position[k] + kSauceOnTop);
+            Tomato_Sprite[k] =
+                scene.addSprite("FireMonsterHD_Tomato-Sauce.png", Sausage_Position[k] + kSauceOnTop);
+            Tomato_Sprite[k]->setVisible(false);
         }
-        bottle_ = scene.addSprite("FireMonsterHD_mustud2.png", kBottleRest - kSlideIn, kBottleZ);
-        bottle_->runAction(bottlePulse());
-        bottle_->runAction(engine::moveBy(1, at(kSlideIn)));
-        cover_ = RubAwayCover(scene, "fire.png", kCoverZ, kBrushZ);
-        cover_.brush()->setScale(kBrushScale * UniformScale);
-        cover_.brush()->runAction(engine::forever(engine::rotateBy(0.01f, 360)));
-        coverSauce({plain_[0], plain_[1], plain_[2]});
+        scene.Mustard_Bottle = scene.addSprite("FireMonsterHD_mustud2.png", kBottleRest - kSlideIn, kBottleZ);
+        scene.Mustard_Bottle->runAction(bottlePulse());
+        scene.Mustard_Bottle->runAction(engine::moveBy(1, at(kSlideIn)));
+        Render_Texture = RubAwayCover(scene, "fire.png", kCoverZ, kBrushZ);
+        scene.Brush_Sprite = Render_Texture.brush();
+        scene.Brush_Sprite->setScale(kBrushScale * UniformScale);
+        scene.Brush_Sprite->runAction(engine::forever(engine::rotateBy(0.01f, 360)));
+        coverSauce({Plain_Sausage[0], Plain_Sausage[1], Plain_Sausage[2]});
         for (std::size_t j = 0; j < kCheckPoints; ++j) {
-            checkPoints_[j] = scene.addSprite("Dummy_Img.png", kCheckPlaces[j], 5);
-            checkPoints_[j]->setScale(0.2f);
-            checkPoints_[j]->setVisible(false);
+            Check_Point[j] = scene.addSprite("Dummy_Img.png", kCheckPlaces[j], 5);
+            Check_Point[j]->setScale(0.2f);
+            Check_Point[j]->setVisible(false);
         }
-        mustardSpurt_ = addSpurt("yellow_sos.plist");
-        ketchupSpurt_ = addSpurt("res_sos.plist");
+        mustud_particle = addSpurt("yellow_sos.plist");
+        scene.catchup_particle = addSpurt("res_sos.plist");
         scene.scheduleOnce(&Scene::Start_Vocal, 1);
     }
 
@@ -90,22 +93,22 @@ public:
 
     bool began() override {
         // A bottle on its way out after a sauce is done cannot be taken: its exit arms the next sauce.
-        if (leaving_ || !scene.touches(bottle_)) return false;
-        bottle_->stopAllActions();
+        if (leaving_ || !scene.touches(scene.Mustard_Bottle)) return false;
+        scene.Mustard_Bottle->stopAllActions();
         scene.Tap_Sound();
         scene.Selected_Index = 1;
-        bottle_->runAction(engine::sequence(engine::scaleTo(0.1f, 1.1f * UniformScale),
-                                            engine::scaleTo(0.1f, UniformScale),
-                                            engine::rotateTo(0.01f, kSqueezeAngle)));
+        scene.Mustard_Bottle->runAction(engine::sequence(engine::scaleTo(0.1f, 1.1f * UniformScale),
+                                                         engine::scaleTo(0.1f, UniformScale),
+                                                         engine::rotateTo(0.01f, kSqueezeAngle)));
         return true;
     }
 
     void moved() override {
         if (scene.Selected_Index != 1) return;
-        bottle_->setPosition(finger() + kBottleFromFinger);
-        cover_.rub(finger() + kBrushFromFinger);
-        const engine::Rect brush = cover_.brush()->getBoundingBox();
-        for (engine::Sprite* point : checkPoints_) {
+        scene.Mustard_Bottle->setPosition(scene.Touch_Point + kBottleFromFinger);
+        Render_Texture.rub(scene.Touch_Point + kBrushFromFinger);
+        const engine::Rect brush = scene.Brush_Sprite->getBoundingBox();
+        for (engine::Sprite* point : Check_Point) {
             if (!brush.contains(point->getPosition())) continue;
             squeezeSounds();
             if (point->getOpacity() != kUncovered) continue;
@@ -118,10 +121,10 @@ public:
     void ended() override {
         if (scene.Selected_Index != 1) return;
         // A press still under way would tip the bottle over once it is let go.
-        bottle_->stopAllActions();
-        bottle_->runAction(bottlePulse());
-        bottle_->setRotation(0);
-        sendHome(bottle_, at(kBottleRest));
+        scene.Mustard_Bottle->stopAllActions();
+        scene.Mustard_Bottle->runAction(bottlePulse());
+        scene.Mustard_Bottle->setRotation(0);
+        sendHome(scene.Mustard_Bottle, at(kBottleRest));
     }
 
 private:
@@ -129,78 +132,77 @@ private:
         engine::ParticleSystem* spurt = engine::ParticleSystem::create(file);
         spurt->setPosition(kNozzle);
         spurt->stopSystem();
-        return bottle_->addChild(spurt, -1);
+        return scene.Mustard_Bottle->addChild(spurt, -1);
     }
 
     // The cover shows the hot dogs as they are without the sauce that comes next.
     void coverSauce(std::initializer_list<engine::Node*> pictures) {
-        for (engine::Sprite* plain : plain_) plain->setVisible(true);
-        cover_.bake(pictures);
-        for (engine::Sprite* plain : plain_) plain->setVisible(false);
+        for (engine::Sprite* plain : Plain_Sausage) plain->setVisible(true);
+        Render_Texture.bake(pictures);
+        for (engine::Sprite* plain : Plain_Sausage) plain->setVisible(false);
     }
 
     void squeezeSounds() {
         if (!scene.isParticlePlaying) {
             scene.isParticlePlaying = true;
-            (ketchup() ? ketchupSpurt_ : mustardSpurt_)->resetSystem();
+            (isKetchup ? scene.catchup_particle : mustud_particle)->resetSystem();
             scene.scheduleOnce(&Scene::part_reset, kSpurtCooldown);
         }
         if (!scene.isSfxPlaying) {
             scene.isSfxPlaying = true;
-            playSound(ketchup() ? "tomato sauce Put.mp3" : "Mustard sauce Put.mp3");
-            scene.scheduleOnce(&Scene::sfx_reset, ketchup() ? kKetchupCooldown : kMustardCooldown);
+            playSound(isKetchup ? "tomato sauce Put.mp3" : "Mustard sauce Put.mp3");
+            scene.scheduleOnce(&Scene::sfx_reset, isKetchup ? kKetchupCooldown : kMustardCooldown);
         }
     }
 
-    bool ketchup() const { return isKetchup_; }
-
     void sauceDone() {
         // All of the sauce shows at once, also where the bottle never passed.
-        cover_.clear();
-        cover_.parkBrush();
+        Render_Texture.clear();
+        Render_Texture.parkBrush();
         scene.Selected_Index = 0;
         for (int layer = 1; layer <= kHotDogs; ++layer) {
-            scene.bursts(layer)->ResetParticle(false, at(kDoneBursts[static_cast<std::size_t>(layer - 1)]),
-                                               0.2f);
+            scene.part_HD[static_cast<std::size_t>(layer)]->ResetParticle(
+                false, at(kDoneBursts[static_cast<std::size_t>(layer - 1)]), 0.2f);
         }
         scene.showPanel();
         scene.addProgress(kSauceProgress);
         leaving_ = true;
-        bottle_->stopAllActions();
-        if (!ketchup()) {
-            bottle_->runAction(engine::sequence(engine::delay(0), engine::moveTo(0.5f, at(kOffRight)),
-                                                engine::call([this] { create_RenderTex(); })));
+        scene.Mustard_Bottle->stopAllActions();
+        if (!isKetchup) {
+            scene.Mustard_Bottle->runAction(engine::sequence(engine::delay(0),
+                                                             engine::moveTo(0.5f, at(kOffRight)),
+                                                             engine::call([this] { create_RenderTex(); })));
             return;
         }
-        bottle_->runAction(engine::sequence(engine::delay(0), engine::moveTo(0.5f, at(kOffRight))));
+        scene.Mustard_Bottle->runAction(
+            engine::sequence(engine::delay(0), engine::moveTo(0.5f, at(kOffRight))));
         scene.scheduleOnce(&Scene::Replace_Scene, kNextAfterKetchup);
     }
 
     // The ketchup step: the same nine points anew, and a cover that keeps the mustard in sight.
     void create_RenderTex() {
-        for (engine::Sprite* point : checkPoints_) point->setOpacity(kUncovered);
+        for (engine::Sprite* point : Check_Point) point->setOpacity(kUncovered);
         scene.Counter = 0;
-        isKetchup_ = true;
+        isKetchup = true;
         leaving_ = false;
-        bottle_->stopAllActions();
-        bottle_->setTexture("FireMonsterHD_catchup2.png");
-        bottle_->setRotation(0);
-        bottle_->runAction(bottlePulse());
-        coverSauce({plain_[0], mustard_[0], plain_[1], mustard_[1], plain_[2], mustard_[2]});
-        for (engine::Sprite* sauce : ketchup_) sauce->setVisible(true);
-        bottle_->runAction(engine::sequence(engine::moveTo(1, at(kBottleRest)),
-                                            KxSoundAction::create("add some ketchup.mp3", 3, 0)));
+        scene.Mustard_Bottle->stopAllActions();
+        scene.Mustard_Bottle->setTexture("FireMonsterHD_catchup2.png");
+        scene.Mustard_Bottle->setRotation(0);
+        scene.Mustard_Bottle->runAction(bottlePulse());
+        coverSauce({Plain_Sausage[0], Mustard_Sprite[0], Plain_Sausage[1], Mustard_Sprite[1],
+                    Plain_Sausage[2], Mustard_Sprite[2]});
+        for (engine::Sprite* sauce : Tomato_Sprite) sauce->setVisible(true);
+        scene.Mustard_Bottle->runAction(engine::sequence(
+            engine::moveTo(1, at(kBottleRest)), KxSoundAction::create("add some ketchup.mp3", 3, 0)));
     }
 
-    std::array<engine::Sprite*, kHotDogs> plain_{};
-    std::array<engine::Sprite*, kHotDogs> mustard_{};
-    std::array<engine::Sprite*, kHotDogs> ketchup_{};
-    std::array<engine::Sprite*, kCheckPoints> checkPoints_{};
-    engine::Sprite* bottle_ = nullptr;
-    engine::ParticleSystem* mustardSpurt_ = nullptr;
-    engine::ParticleSystem* ketchupSpurt_ = nullptr;
-    RubAwayCover cover_;
-    bool isKetchup_ = false;
+    std::array<engine::Sprite*, kHotDogs> Plain_Sausage{};
+    std::array<engine::Sprite*, kHotDogs> Mustard_Sprite{};
+    std::array<engine::Sprite*, kHotDogs> Tomato_Sprite{};
+    std::array<engine::Sprite*, kCheckPoints> Check_Point{};
+    engine::ParticleSystem* mustud_particle = nullptr;
+    RubAwayCover Render_Texture;
+    bool isKetchup = false;
     bool leaving_ = false;
 };
 

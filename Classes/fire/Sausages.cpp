@@ -18,7 +18,7 @@ using engine::Vec2;
 using Scene = FireMonster_HotDog;
 
 constexpr int kSausages = 3;
-constexpr std::array<Vec2, kSausages> kOnTheStove{{{135, 408}, {251, 389}, {143, 367}}};
+constexpr std::array<Vec2, kSausages> Sausage_Position{{{135, 408}, {251, 389}, {143, 367}}};
 constexpr std::array<Vec2, kSausages> kBuns{{{593, 446}, {479, 366}, {677, 366}}};
 constexpr std::array<Vec2, kSausages> kRings{{{593, 452}, {479, 372}, {677, 372}}};
 // The third sausage lies a little fatter.
@@ -40,22 +40,22 @@ public:
 
     void build() override {
         scene.addBackground("FireMonsterHD_BG.png");
-        scene.addSprite("FireMonsterHD_table.png", {704, 247});
-        scene.addSprite("FireMonsterHD_catchup.png", {814, 412});
-        scene.addSprite("FireMonsterHD_mustud.png", {927, 414});
-        scene.addSprite("FireMonsterHD_stove.png", {185, 244});
+        scene.Table_Sprite = scene.addSprite("FireMonsterHD_table.png", {704, 247});
+        scene.Ketchup_Bottle = scene.addSprite("FireMonsterHD_catchup.png", {814, 412});
+        scene.Mustard_Bottle = scene.addSprite("FireMonsterHD_mustud.png", {927, 414});
+        scene.Stove_Sprite = scene.addSprite("FireMonsterHD_stove.png", {185, 244});
         engine::audio().playEffect("barbeque sizzle.mp3", true);
-        scene.addParticles("stove_steam.plist", {185, 364}, 10000);
+        scene.catchup_particle = scene.addParticles("stove_steam.plist", {185, 364}, 10000);
         for (std::size_t n = 0; n < kSausages; ++n) {
-            buns_[n] = scene.addSprite("FireMonsterHD_burger.png", kBuns[n], kBunZ);
-            sausages_[n] = scene.addSprite("FireMonsterHD_hot-dog 2.png", kOnTheStove[n]);
-            sausages_[n]->setScale(kSausageScales[n].x * POSX, kSausageScales[n].y * POSY);
-            rings_[n] = scene.addSprite("cmn_Round Indication1.png", kRings[n]);
-            rings_[n]->setScale(0.7f * UniformScale);
-            rings_[n]->runAction(engine::forever(engine::fadeIn(0.3f), engine::delay(0.5f),
-                                                 engine::fadeOut(0.3f), engine::delay(0.5f)));
+            Bun_Sprite[n] = scene.addSprite("FireMonsterHD_burger.png", kBuns[n], kBunZ);
+            scene.Sausage_Sprite[n] = scene.addSprite("FireMonsterHD_hot-dog 2.png", Sausage_Position[n]);
+            scene.Sausage_Sprite[n]->setScale(kSausageScales[n].x * POSX, kSausageScales[n].y * POSY);
+            Ring_Sprite[n] = scene.addSprite("cmn_Round Indication1.png", kRings[n]);
+            Ring_Sprite[n]->setScale(0.7f * UniformScale);
+            Ring_Sprite[n]->runAction(engine::forever(engine::fadeIn(0.3f), engine::delay(0.5f),
+                                                      engine::fadeOut(0.3f), engine::delay(0.5f)));
         }
-        scene.hintLayer()->BlinkHint(at(kHandHint), 0.5f);
+        scene.hint_HD->BlinkHint(at(kHandHint), 0.5f);
         scene.scheduleOnce(&Scene::Start_Vocal, 1);
     }
 
@@ -65,9 +65,9 @@ public:
         for (int which = 1; which <= kSausages; ++which) {
             engine::Sprite* sausage = sausageOf(which);
             if (sausage->getOpacity() != kFree || !scene.touches(sausage)) continue;
-            scene.hintLayer()->HideHint();
+            scene.hint_HD->HideHint();
             scene.Tap_Sound();
-            dragging_ = true;
+            isDragging = true;
             scene.Selected_Index = which;
             stopGoingHome(sausage);
             sausage->setLocalZOrder(kHeldZ);
@@ -80,12 +80,12 @@ public:
     }
 
     void moved() override {
-        if (!dragging_) return;
+        if (!isDragging) return;
         engine::Sprite* sausage = sausageOf(scene.Selected_Index);
-        sausage->setPosition(finger() + kAboveFinger);
+        sausage->setPosition(scene.Touch_Point + kAboveFinger);
         for (std::size_t n = 0; n < kSausages; ++n) {
-            if (buns_[n]->getOpacity() != kFree ||
-                !sausage->getBoundingBox().contains(buns_[n]->getPosition()))
+            if (Bun_Sprite[n]->getOpacity() != kFree ||
+                !sausage->getBoundingBox().contains(Bun_Sprite[n]->getPosition()))
                 continue;
             layInto(*sausage, n);
             // A sausage in a bun is no longer free for another.
@@ -94,37 +94,38 @@ public:
     }
 
     void ended() override {
-        if (!dragging_) return;
-        scene.hintLayer()->BlinkHint(at(kHandHint), 0.3f);
+        if (!isDragging) return;
+        scene.hint_HD->BlinkHint(at(kHandHint), 0.3f);
         engine::Sprite* sausage = sausageOf(scene.Selected_Index);
         sausage->setLocalZOrder(kBunZ);
-        dragging_ = false;
-        sendHome(sausage, at(kOnTheStove[static_cast<std::size_t>(scene.Selected_Index - 1)]));
+        isDragging = false;
+        sendHome(sausage, at(Sausage_Position[static_cast<std::size_t>(scene.Selected_Index - 1)]));
     }
 
 private:
-    engine::Sprite* sausageOf(int which) const { return sausages_[static_cast<std::size_t>(which - 1)]; }
+    engine::Sprite* sausageOf(int which) const {
+        return scene.Sausage_Sprite[static_cast<std::size_t>(which - 1)];
+    }
 
     void layInto(engine::Sprite& sausage, std::size_t bun) {
         scene.showPanel();
         scene.addProgress(kPerSausage);
         playSound("put sound.mp3");
         sausage.setLocalZOrder(kBunZ);
-        dragging_ = false;
-        rings_[bun]->setPosition(Scene::kParked);
-        sausage.setPosition(buns_[bun]->getPosition() + kInBun);
-        buns_[bun]->setOpacity(kFilled);
+        isDragging = false;
+        Ring_Sprite[bun]->setPosition(Scene::kParked);
+        sausage.setPosition(Bun_Sprite[bun]->getPosition() + kInBun);
+        Bun_Sprite[bun]->setOpacity(kFilled);
         sausage.setOpacity(kFilled);
-        scene.bursts(1)->ResetParticle(false, buns_[bun]->getPosition(), 0.2f);
+        scene.part_HD[1]->ResetParticle(false, Bun_Sprite[bun]->getPosition(), 0.2f);
         if (++scene.Counter < kSausages) return;
-        scene.bursts(2)->ResetParticle(true, buns_[bun]->getPosition(), 1.0f);
+        scene.part_HD[2]->ResetParticle(true, Bun_Sprite[bun]->getPosition(), 1.0f);
         scene.scheduleOnce(&Scene::Replace_Scene, kNextAfterLast);
     }
 
-    std::array<engine::Sprite*, kSausages> buns_{};
-    std::array<engine::Sprite*, kSausages> sausages_{};
-    std::array<engine::Sprite*, kSausages> rings_{};
-    bool dragging_ = false;
+    std::array<engine::Sprite*, kSausages> Bun_Sprite{};
+    std::array<engine::Sprite*, kSausages> Ring_Sprite{};
+    bool isDragging = false;
 };
 
 }  // namespace
