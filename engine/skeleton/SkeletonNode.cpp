@@ -47,6 +47,12 @@ bool SkeletonNode::addAnimation(int track, std::string_view name, bool loop) {
     return animation;
 }
 
+std::vector<std::string> SkeletonNode::hiddenOnTrack(int track) const {
+    std::vector<std::string> names;
+    for (const Keyed& keyed : animator_.hiddenOn(track, data().setup)) names.push_back(data().nameOf(keyed));
+    return names;
+}
+
 void SkeletonNode::clearTracks() {
     animator_.clearAll();
 }

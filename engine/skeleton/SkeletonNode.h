@@ -48,6 +48,9 @@ public:
     const Animation* getCurrent(int track = 0) const { return animator_.current(track); }
     // How many animations wait behind the current one on the track.
     int getQueuedCount(int track = 0) const { return animator_.queuedCount(track); }
+    // What the higher tracks hide of the rest of this track's animation, as "arm rotation" or "mouth
+    // picture": an idle that loops above a gesture should leave it all to be seen.
+    std::vector<std::string> hiddenOnTrack(int track) const;
     // 2 plays the animations twice as fast.
     void setTimeScale(float scale) { timeScale_ = scale; }
 

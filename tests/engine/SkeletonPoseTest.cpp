@@ -99,6 +99,32 @@ TEST_F(SkeletonPose, TheHigherTrackWinsOnlyWhatItKeys) {
     EXPECT_NEAR(skeleton.bone(kArm).worldPosition().y, 8, kClose);
 }
 
+// A higher track hides what it keys, unless it moves it the same way: rest keys hide a gesture, and a second
+// copy of the same motion in step hides nothing.
+TEST_F(SkeletonPose, TheHigherTrackReportsWhatItHidesOfTheOneBeneath) {
+    const Keyed armTurn{kArm, Property::Rotation};
+    const Keyed handAlpha{0, Property::Alpha};
+    const Keyed handPicture{0, std::nullopt};
+    // The higher animation starts this long before the lower one.
+    const std::vector<std::tuple<std::string, std::string, float, std::vector<Keyed>>> cases{
+        {"raise", "rest", 0, {armTurn}},
+        {"raise", "raise", 0, {}},
+        {"raise", "raise", 0.5f, {armTurn}},
+        {"sway", "raise", 0, {armTurn}},
+        {"rest", "sway", 0, {}},
+        {"vanish", "raise", 0, {}},
+        {"vanish", "vanish", 0, {}},
+        {"vanish", "vanish", 0.5f, {handAlpha, handPicture}}};
+    for (const auto& [lower, higher, lead, hidden] : cases) {
+        animator = {};
+        animator.set(1, named(higher), true);
+        run(lead);
+        animator.set(0, named(lower), false);
+        EXPECT_EQ(animator.hiddenOn(0, skeleton.data().setup), hidden) << lower << " beneath " << higher;
+        EXPECT_TRUE(animator.hiddenOn(1, skeleton.data().setup).empty()) << "nothing is above " << higher;
+    }
+}
+
 TEST_F(SkeletonPose, NoChangeOfAnimationJerks) {
     const std::vector<std::pair<std::string, std::function<void()>>> changes{
         {"set", [&] { animator.set(1, named("rest"), true); }},

@@ -51,6 +51,7 @@ void writePreview(const RigRequest& request, const fs::path& sources, decltype(f
     const BakedRig rig = bakeRig(readRig(request.rig, sheets));
     writePng(request.picture, draw(rig, request.options));
     fmt::print("The atlas page is {} x {}\n", rig.page.width, rig.page.height);
+    for (const std::string& line : hiddenUnder(rig, request.options)) fmt::print("{}\n", line);
 }
 
 }  // namespace

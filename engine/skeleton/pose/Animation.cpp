@@ -1,6 +1,7 @@
 #include "engine/skeleton/pose/Animation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -22,6 +23,11 @@ float sample(const Curve& curve, float time) {
     const CurveKey& last = next[-1];
     if (next == curve.end()) return last.value;
     return mix(last.value, next->value, eased(next->ease, (time - last.time) / (next->time - last.time)));
+}
+
+int pictureAt(const PictureChannel& channel, float time, int otherwise) {
+    const auto next = std::ranges::upper_bound(channel.keys, time, {}, &PictureKey::time);
+    return next == channel.keys.begin() ? otherwise : next[-1].picture;
 }
 
 float sample(const Wave& wave, float time) {
@@ -64,9 +70,50 @@ float Channel::valueAt(float time) const {
 void Animation::apply(float time, Pose& pose) const {
     for (const Channel& channel : channels) pose.at(channel.target, channel.property) = channel.valueAt(time);
     for (const PictureChannel& channel : pictures) {
-        const auto next = std::ranges::upper_bound(channel.keys, time, {}, &PictureKey::time);
-        if (next != channel.keys.begin()) pose.slots[channel.slot].picture = next[-1].picture;
+        int& picture = pose.slots[channel.slot].picture;
+        picture = pictureAt(channel, time, picture);
     }
+}
+
+std::vector<Keyed> hiddenBeneath(const Animation& lower, float lowerTime, const Animation& higher,
+                                 float higherTime, const Pose& setup) {
+    // A frame apart, which no blink is shorter than; closer than this, two values look the same.
+    constexpr float kStep = 1.f / 60;
+    constexpr float kSame = 0.01f;
+    const auto higherAt = [&](float time) {
+        return std::fmod(higherTime + time - lowerTime, std::max(higher.length, kStep));
+    };
+    const auto eachTime = [&](auto&& test) {
+        for (float time = lowerTime; time <= lower.length; time += kStep) {
+            if (test(time)) return true;
+        }
+        return false;
+    };
+
+    std::vector<Keyed> hidden;
+    for (const Channel& below : lower.channels) {
+        const auto above = std::ranges::find_if(higher.channels, [&](const Channel& channel) {
+            return channel.target == below.target && channel.property == below.property;
+        });
+        if (above == higher.channels.end()) continue;
+        const bool lost = eachTime([&](float time) {
+            const float value = below.valueAt(time);
+            return std::abs(value - below.setup) > kSame &&
+                   std::abs(value - above->valueAt(higherAt(time))) > kSame;
+        });
+        if (lost) hidden.push_back({below.target, below.property});
+    }
+    for (const PictureChannel& below : lower.pictures) {
+        const auto above = std::ranges::find(higher.pictures, below.slot, &PictureChannel::slot);
+        if (above == higher.pictures.end()) continue;
+        const int setupPicture = setup.slots[below.slot].picture;
+        const bool lost = eachTime([&](float time) {
+            const int picture = pictureAt(below, time, setupPicture);
+            return picture != setupPicture && picture != pictureAt(*above, higherAt(time), setupPicture);
+        });
+        if (lost) hidden.push_back({below.slot, std::nullopt});
+    }
+    return hidden;
 }
 
 }  // namespace engine

@@ -74,4 +74,18 @@ struct Animation {
     void apply(float time, Pose& pose) const;
 };
 
+// One thing that an animation keys: a bone's or a slot's property, or with no property a slot's picture.
+struct Keyed {
+    int target = 0;
+    std::optional<Property> property;
+
+    auto operator<=>(const Keyed&) const = default;
+};
+
+// What `higher`, looping on a higher track from `higherTime`, hides of `lower`, played beneath it from
+// `lowerTime` to its end: whatever `lower` moves away from the setup pose and `higher` keys otherwise.
+// An idle that only adds a breath or a sway hides nothing.
+std::vector<Keyed> hiddenBeneath(const Animation& lower, float lowerTime, const Animation& higher,
+                                 float higherTime, const Pose& setup);
+
 }  // namespace engine

@@ -34,6 +34,19 @@ int Animator::queuedCount(int track) const {
     return found == tracks_.end() ? 0 : static_cast<int>(found->second.entries.size()) - 1;
 }
 
+std::vector<Keyed> Animator::hiddenOn(int track, const Pose& setup) const {
+    const auto below = tracks_.find(track);
+    if (below == tracks_.end()) return {};
+    std::vector<Keyed> hidden;
+    for (auto above = std::next(below); above != tracks_.end(); ++above) {
+        for (const Keyed& keyed : hiddenBeneath(below->second.animation(), below->second.time,
+                                                above->second.animation(), above->second.time, setup)) {
+            if (std::ranges::find(hidden, keyed) == hidden.end()) hidden.push_back(keyed);
+        }
+    }
+    return hidden;
+}
+
 void Animator::advance(float seconds, Skeleton& skeleton) {
     Pose& pose = skeleton.pose();
     // Bones blend from where they were seen, even across a reset to the setup pose. Slots obey at once.

@@ -24,6 +24,8 @@ public:
     // Null on a free track. An animation that ends with nothing queued frees its track.
     const Animation* current(int track) const;
     int queuedCount(int track) const;
+    // What the higher tracks hide of the rest of the track's current animation (hiddenBeneath).
+    std::vector<Keyed> hiddenOn(int track, const Pose& setup) const;
 
     // Moves time on and poses the skeleton.
     void advance(float seconds, Skeleton& skeleton);

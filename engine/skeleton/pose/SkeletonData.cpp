@@ -23,4 +23,11 @@ const Animation* SkeletonData::findAnimation(std::string_view name) const {
     return index ? &animations[*index] : nullptr;
 }
 
+std::string SkeletonData::nameOf(const Keyed& keyed) const {
+    if (!keyed.property) return slots[keyed.target].name + " picture";
+    const std::string& owner =
+        belongsToBone(*keyed.property) ? bones[keyed.target].name : slots[keyed.target].name;
+    return owner + " " + std::string(kPropertyNames[static_cast<int>(*keyed.property)]);
+}
+
 }  // namespace engine

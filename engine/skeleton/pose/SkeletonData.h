@@ -51,6 +51,8 @@ struct SkeletonData {
     std::optional<int> findSlot(std::string_view name) const;
     std::optional<int> findSkin(std::string_view name) const;
     const Animation* findAnimation(std::string_view name) const;
+    // As "arm left rotation" or "mouth picture".
+    std::string nameOf(const Keyed& keyed) const;
 };
 
 struct AtlasError : std::runtime_error {

@@ -219,15 +219,20 @@ Image sheetOf(const std::vector<Strip>& strips, const Image& page, const Preview
     return sheet.image();
 }
 
-}  // namespace
-
-Image filmStrips(const BakedRig& rig, const PreviewOptions& options) {
-    const Poser poser(rig, options);
+std::vector<std::string> stripNames(const Poser& poser, const PreviewOptions& options) {
     std::vector<std::string> names = options.animations;
     if (names.empty()) {
         for (const auto& animation : poser.data().animations) names.push_back(animation.name);
     }
     if (names.empty()) throw Error("the rig has no animations");
+    return names;
+}
+
+}  // namespace
+
+Image filmStrips(const BakedRig& rig, const PreviewOptions& options) {
+    const Poser poser(rig, options);
+    const std::vector<std::string> names = stripNames(poser, options);
 
     std::vector<Strip> strips;
     for (const std::string& name : names) {
@@ -240,6 +245,22 @@ Image filmStrips(const BakedRig& rig, const PreviewOptions& options) {
         }
     }
     return sheetOf(strips, rig.page, options, kFrameSide);
+}
+
+std::vector<std::string> hiddenUnder(const BakedRig& rig, const PreviewOptions& options) {
+    if (options.under.empty()) return {};
+    const Poser poser(rig, options);
+    const engine::Animation& above = poser.animation(options.under);
+    std::vector<std::string> lines;
+    for (const std::string& name : stripNames(poser, options)) {
+        const auto hidden = engine::hiddenBeneath(poser.animation(name), 0, above, 0, poser.data().setup);
+        if (hidden.empty()) continue;
+        std::string line = fmt::format("\"{}\" hides of \"{}\":", options.under, name);
+        for (const engine::Keyed& keyed : hidden) line += " " + poser.data().nameOf(keyed) + ",";
+        line.back() = '.';
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 Image singlePose(const BakedRig& rig, const PreviewOptions& options) {

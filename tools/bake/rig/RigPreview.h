@@ -22,6 +22,8 @@ struct PreviewOptions {
 };
 
 Image filmStrips(const BakedRig& rig, const PreviewOptions& options);
+// For each animation asked for (all, if none is) that `under` hides some of, a line that says what.
+std::vector<std::string> hiddenUnder(const BakedRig& rig, const PreviewOptions& options);
 Image singlePose(const BakedRig& rig, const PreviewOptions& options);
 
 }  // namespace bake
