@@ -54,6 +54,8 @@ void MonsterView_1::build() {
                                             1, at(kMonsterAt), TrashPiles::kMonsterZ);
     monster->setScale(POSX, POSY);
     monster->setSkin("Default");
+    // Caught at his mess for the whole scene: no idle over it on another track.
+    monster->clearTracks();
     monster->setAnimation(0, "Cought_By_Quen_Step_2_EB", true);
 
     for (std::size_t k = 0; k < smells_.size(); ++k) {

@@ -3,6 +3,7 @@
 #include "Classes/trash/DustMonster_RiverRiver.h"
 #include "Classes/trash/Dustbin.h"
 #include "Classes/trash/MonsterView_1.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "tests/trash/TrashFixture.h"
 
 namespace game {
@@ -34,6 +35,30 @@ TEST_F(Tasks, APileCountsOnceAndATapBesideThePilesDoesNothing) {
     game.tap(onScreen({835, 413}));
     EXPECT_EQ(progressGained(game, 0), 1);
     EXPECT_EQ(count("Tap On Garbage.mp3"), 1u);
+}
+
+// Caught at his mess, the monster hunches with his paws before his tummy and sweats, through every round of
+// the scene, with nothing of his idle over it.
+TEST_F(Tasks, TheCaughtMonsterHunchesAndSweatsThroughTheWholeScene) {
+    enter([] { return MonsterView_1::createScene(); }, "MonsterView_1", 0.1);
+    int sweating = 0;
+    float leastTurn = 360;
+    float mostTurn = -360;
+    for (int frame = 0; frame < 60 * 7; ++frame) {
+        const auto found = game.find("monster_2_first_green.json");
+        ASSERT_TRUE(found);
+        const auto& monster = dynamic_cast<const engine::SkeletonNode&>(*found->node);
+        const float turn = monster.findBone("arm left")->rotation;
+        leastTurn = std::min(leastTurn, turn);
+        mostTurn = std::max(mostTurn, turn);
+        sweating += monster.getAttachment("sweat") == "drop";
+        game.frames(1);
+    }
+    // His paws twiddle before his tummy, a few degrees either way; his idle would let the arm hang.
+    EXPECT_GT(leastTurn, 35);
+    EXPECT_LT(mostTurn, 55);
+    // A drop runs down his brow for most of each round.
+    EXPECT_GT(sweating, 60 * 4);
 }
 
 // The river's rock lies on the far shore, on none of its water lilies, and its home button whole in the
