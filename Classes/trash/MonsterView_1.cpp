@@ -136,7 +136,8 @@ void MonsterView_1::Check_View_Done() {
     for (bool tapped : tapped_) {
         if (!tapped) return;
     }
-    replaceSceneFrom(*this, TransitionRoundFade::create(1, Dustbin_1::createScene()));
+    // The last pile's sparkle is still due: the bursts keep their timer while the park comes in.
+    replaceSceneFrom(*this, TransitionRoundFade::create(1, Dustbin_1::createScene()), particleLayer());
 }
 
 }  // namespace game

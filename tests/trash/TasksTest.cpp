@@ -61,6 +61,20 @@ TEST_F(Tasks, TheCaughtMonsterHunchesAndSweatsThroughTheWholeScene) {
     EXPECT_GT(sweating, 60 * 4);
 }
 
+// The ninth pile sparkles, with its sound, as the first park comes in over the scene.
+TEST_F(Tasks, TheNinthPileSparklesAsTheParkComesIn) {
+    enter([] { return MonsterView_1::createScene(); }, "MonsterView_1", 2.7);
+    const std::size_t since = game.events().size();
+    tapPiles(game);
+    const Vec2 ninth = onScreen(play::trash::kPiles.back());
+    const auto sparkles = shownNodes(game, "ToolCompleteParticle.plist");
+    EXPECT_TRUE(std::ranges::any_of(sparkles, [&](const playtest::NodeInfo& sparkle) {
+        return (sparkle.box.centre() - ninth).length() < 1;
+    })) << "no sparkle where the ninth pile lay";
+    ASSERT_TRUE(game.waitFor("scene", {{"name", "Dustbin_1"}}, 2));
+    EXPECT_EQ(count("PARTICLE 1.mp3", since), 9u);
+}
+
 // The river's rock lies on the far shore, on none of its water lilies, and its home button whole in the
 // window.
 TEST_F(Tasks, TheRiversRockLiesOnNoWaterLilyAndItsHomeButtonIsWhole) {
