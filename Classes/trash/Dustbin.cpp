@@ -161,6 +161,7 @@ void SortingScene::build() {
         }
     }
     addParticleLayer(kBurstZ);
+    phaseBurst_ = addChild(ParticleSetup::create(), kBurstZ);
     vocal_lock = true;
 }
 
@@ -343,7 +344,7 @@ void SortingScene::Check_View_Done() {
     for (std::size_t kind = 0; kind < table_.kinds.size(); ++kind) {
         if (hasLeft(static_cast<int>(kind) + 1)) return;
     }
-    particleLayer()->ResetParticle(true, {}, kPhaseBurstAfter);
+    phaseBurst_->ResetParticle(true, {}, kPhaseBurstAfter);
     for (std::size_t kind = 0; kind < table_.kinds.size(); ++kind) rings_[kind]->Hide_DoubleRoundHint();
     scheduleOnce("View_Change", kNextAfter, [this] { View_Change(); });
 }

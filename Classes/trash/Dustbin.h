@@ -84,6 +84,8 @@ private:
     const SortingTable& table_;
     std::array<std::array<Piece, SortingKind::kMaxPieces>, kMaxKinds> pieces_{};
     std::array<engine::Sprite*, kMaxKinds> bins_{};
+    // The park's burst, apart from the pieces' sparkles, so that the last piece keeps its own.
+    ParticleSetup* phaseBurst_ = nullptr;
     HintAnimation* arrows_ = nullptr;
     std::array<HintAnimation*, kMaxKinds> rings_{};
     // 0 while no piece is held, else the held piece's kind, counted from 1.

@@ -117,6 +117,26 @@ TEST_F(Tasks, APieceOverTheWrongBinOrNoBinGoesBackAndCountsNothing) {
     EXPECT_FALSE(game.find("Dust_Move_Glass_thumb_1.png")) << "a sorted piece still lies there";
 }
 
+// Every piece sparkles with its sound where it went in, the last one too, and the park's burst rains a
+// second after the last drop.
+TEST_F(Tasks, TheLastPieceSparklesAndTheParksBurstComesASecondLater) {
+    enter([] { return Dustbin_2::createScene(); }, "Dustbin_2", 3.8);
+    const std::size_t since = game.events().size();
+    sortEveryPiece(game, {play::trash::pieces("Plastic", 4), play::trash::pieces("Metal", 5)},
+                   {{462, 509}, {779, 509}});
+    ASSERT_TRUE(game.waitFor("scene", {{"name", "Dustbin_3"}}, 4));
+    std::vector<double> sparkles;
+    std::vector<double> bursts;
+    for (const auto& effect : game.events("effect", since)) {
+        if (effect["file"] == "PARTICLE 1.mp3") sparkles.push_back(effect["t"].get<double>());
+        if (effect["file"] == "PARTICLE.mp3") bursts.push_back(effect["t"].get<double>());
+    }
+    ASSERT_EQ(sparkles.size(), 9u);
+    ASSERT_EQ(bursts.size(), 1u);
+    // A sparkle comes 0.2 s after its drop, the park's burst 1 s after the last.
+    EXPECT_NEAR(bursts[0] - sparkles.back(), 0.8, 0.02);
+}
+
 TEST_F(Tasks, ADuckIsAWrongTapThatEndsTheRiverOnlyNearItsEnd) {
     enter([] { return DustMonster_RiverRiver::createScene(); }, "DustMonster_RiverRiver", 10.5);
     const auto tapDuck = [&] {
