@@ -140,9 +140,10 @@ public:
                                            KxSoundAction::create("WE HAVE TO CLEAN IT .mp3", 1.6f, 0)));
         rain_ = hub.addParticles("Rain_cloud.plist", kRainStart, kToolZ);
         rain_->setScale(1);
-        rain_->runAction(engine::sequence(engine::delay(kCloudArrives),
-                                          engine::moveBy(kGlideSeconds, at(kGlideIn)),
-                                          engine::call([this] { rain_sfx(); })));
+        rain_->runAction(
+            engine::sequence(engine::delay(kCloudArrives), engine::moveBy(kGlideSeconds, at(kGlideIn)),
+                             engine::call([this] { rain_sfx(); })),
+            kRainGlidesInTag);
         probe_ = hub.addSprite("Dummy_Img.png", kCloudHome, kHiddenZ);
         probe_->setScale(kProbeScale * UniformScale);
         body_ = hub.addSprite("DummyBODY_green.png", kBodyAt, kHiddenZ);
@@ -177,6 +178,7 @@ public:
             eyeRest_ = boneAt("eyebal");
             eye2Rest_ = boneAt("eyebal2");
             stopGoingHome(rain_);
+            arriveRainNow();
             pickUp(cloud_, kCloudLow);
             held_ = kCloud;
             took = true;
@@ -216,6 +218,7 @@ public:
 private:
     static constexpr float kCloudLow = 0.97f;
     static constexpr float kBoxLow = 0.95f;
+    static constexpr int kRainGlidesInTag = 5560;
 
     void once(const char* animation) { hub.monster->setAnimation(kTrack, animation, false); }
     void happyOnce(const char* animation) {
@@ -384,6 +387,14 @@ private:
                             : "Main Girl (dust-monster-view) - Flying_Happy.mp3");
         }
         hub.Appriciation();
+    }
+
+    // The cloud taken as it glides in: its rain stops with it, as the cloud's own glide does, and starts to
+    // sound as if it had arrived. Gliding on under a still finger it would come to rest away from the cloud.
+    void arriveRainNow() {
+        if (!rain_->isRunningAction(kRainGlidesInTag)) return;
+        rain_->stopActionByTag(kRainGlidesInTag);
+        rain_sfx();
     }
 
     void rain_sfx() {

@@ -8,6 +8,8 @@ namespace game {
 namespace {
 
 constexpr Vec2 kSeedBoxHome{848, 648};
+constexpr Vec2 kCloudHome{826, 698};
+constexpr Vec2 kRainHome{819, 619};
 constexpr float kToolBackAfterHit = 2.66f;
 constexpr float kCaptureAfterToolBack = 2.66f;
 
@@ -127,6 +129,46 @@ TEST_F(MonsterMadeGood, TheCloudTakenAgainOnItsWayHomeKeepsItsRainBelowIt) {
     game.wait(kToolBackAfterHit + 0.2);
     EXPECT_EQ(progressGained(game, 0), 5);
 }
+
+// The cloud taken as it glides in, let go at once or held still a moment, comes to rest at its home with its
+// rain below it, as it does untouched: its rain used to glide on, away from the still finger, and to add the
+// rest of that glide to its trip home.
+class CloudGlidingIn : public MonsterMadeGood, public testing::WithParamInterface<double> {};
+
+TEST_P(CloudGlidingIn, TakenRestsAtHomeWithItsRainBelowIt) {
+    intoTheLevel(game);
+    ASSERT_TRUE(game.waitFor("scene", {{"name", "Dust_MonsterView"}}, 20));
+    std::optional<playtest::NodeInfo> cloud;
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+        cloud = game.find("DustMonster_cloud.png");
+        ASSERT_TRUE(cloud);
+        if (cloud->box.centre().x < 960) break;
+        game.frames(1);
+    }
+    const Vec2 finger = cloud->box.centre() + Vec2{-10, -10};
+    ASSERT_GT(finger.x, onScreen(kCloudHome).x + 100) << "the cloud is home already";
+    game.down(cloud->box.centre());
+    game.move(finger);
+    const auto rain = game.find("Rain_cloud.plist");
+    ASSERT_TRUE(rain);
+    const Vec2 rainFromFinger = rain->box.centre() - finger;
+    game.wait(GetParam());
+    const auto held = game.find("Rain_cloud.plist");
+    ASSERT_TRUE(held);
+    EXPECT_LT(distance(held->box.centre() - finger, rainFromFinger), 2) << "the rain left the cloud";
+    game.up(finger);
+    game.wait(1.5);
+    const auto home = game.find("DustMonster_cloud.png");
+    const auto rainHome = game.find("Rain_cloud.plist");
+    ASSERT_TRUE(home && rainHome);
+    EXPECT_LT(distance(home->box.centre(), onScreen(kCloudHome)), 2);
+    EXPECT_LT(distance(rainHome->box.centre(), onScreen(kRainHome)), 2)
+        << "the rain rests at " << rainHome->box.centre().x << ", " << rainHome->box.centre().y;
+    EXPECT_TRUE(said(game, "Rain.mp3")) << "it rains without a sound";
+}
+
+// Let go at once, and held still until the glide would have ended.
+INSTANTIATE_TEST_SUITE_P(HeldFor, CloudGlidingIn, testing::Values(0.0, 0.6));
 
 }  // namespace
 }  // namespace game
