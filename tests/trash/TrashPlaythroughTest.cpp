@@ -1,10 +1,69 @@
 // The trash level played as a child plays it, by touches alone: from the town through the three opening
 // cut-scenes, the piles, the three sorting parks, the river and the city wash, the monster made good and
-// the finale, to the pulsing home button. The bar gains 107, also when it fills on the way.
+// the finale, to the pulsing home button, hearing each of the level's lines in its order. The bar gains 107,
+// also when it fills on the way.
+#include <set>
+#include <string>
+#include <vector>
+
 #include "tests/trash/TrashFixture.h"
 
 namespace game {
 namespace {
+
+// A kind of trash as the parks say it: its name when a piece is lifted, its line as the piece goes in.
+struct SaidKind {
+    const char* name;
+    const char* sorted;
+    int pieces;
+};
+constexpr SaidKind kGlass{"GLASS.mp3", "Put Glasses in Bin.mp3", 5};
+constexpr SaidKind kPaper{"PAPER .mp3", "Put Papers in Bin.mp3", 5};
+constexpr SaidKind kPlastic{"PLASTIC .mp3", "Put Plastics in Bin.mp3", 4};
+constexpr SaidKind kMetal{"METAL .mp3", "Put Matels in Bin.mp3", 5};
+
+// A park's opening line, then each piece's two lines, in the order in which the child sorts them: the first
+// piece of each kind, then the second, and so on.
+std::vector<std::string> parkLines(const char* opening, const std::vector<SaidKind>& kinds) {
+    std::vector<std::string> lines{opening};
+    for (int index = 0; index < 5; ++index) {
+        for (const SaidKind& kind : kinds) {
+            if (index >= kind.pieces) continue;
+            lines.insert(lines.end(), {kind.name, kind.sorted});
+        }
+    }
+    return lines;
+}
+
+// What the level says to the child, in order, from the monster's return to the finale; praise, which is
+// drawn at random and held back while a line is said, is left out.
+std::vector<std::string> levelLines() {
+    std::vector<std::string> lines{"OH NO THE TRASH MONSTER IS BACK.mp3", "I NEED TO STOP HIM .mp3",
+                                   "TAP ON THE TRASH TO CLEAN THE AREA.mp3"};
+    for (const auto& park :
+         {parkLines("WELL DONE IT'S TIME TO CLEAN THE PARK .mp3", {kGlass, kPaper}),
+          parkLines("WELL DONE CAN YOU SORT METAL AND PLASTIC .mp3", {kPlastic, kMetal}),
+          parkLines("WELL DONE IT'S TIME TO CLEAN THE PARK .mp3", {kGlass, kPaper, kPlastic, kMetal})})
+        lines.insert(lines.end(), park.begin(), park.end());
+    lines.insert(lines.end(), {"OH NO THE RIVER IS IN  MESS BECAUSE OF TRASH MONSTER .mp3",
+                               "tap on the trash to clean the river.mp3", "YOU DID AN AMAZING JOB .mp3",
+                               "WE NEED TO CLEAN THE CITY TAP ON THE CLOUD FOR RAIN .mp3",
+                               "HELLO TRASH MONSTER I AM HERE I WILL HELP YOU TO BE A GOOD MONSTER .mp3",
+                               "WE HAVE TO CLEAN IT .mp3", "SPRINKLE SOME SEED .mp3",
+                               "tap here to see what happens.mp3", "YOU DID AN AMAZING JOB .mp3"});
+    return lines;
+}
+
+// The level's lines among the sounds that started, in order.
+std::vector<std::string> heardLines(const playtest::Driver& game, const std::vector<std::string>& table) {
+    const std::set<std::string> lines(table.begin(), table.end());
+    std::vector<std::string> heard;
+    for (const auto& effect : game.events("effect")) {
+        const std::string file = effect["file"];
+        if (lines.contains(file)) heard.push_back(file);
+    }
+    return heard;
+}
 
 class TrashPlaythrough : public TrashTest, public testing::WithParamInterface<int> {
 protected:
@@ -66,6 +125,8 @@ TEST_P(TrashPlaythrough, FromTheTownToThePulsingHomeButtonTheBarGains107) {
                                             "MonsterView_1", "Dustbin_1", "Dustbin_2", "Dustbin_3",
                                             "DustMonster_RiverRiver", "Dust_Monster_BuildingView",
                                             "Dust_MonsterView", "Dust_MonsterView"));
+    const std::vector<std::string> lines = levelLines();
+    EXPECT_THAT(heardLines(game, lines), testing::ElementsAreArray(lines));
     EXPECT_TRUE(game.events("missing").empty()) << game.events("missing").front().dump();
     EXPECT_EQ(progressGained(game, GetParam()), 107);
     EXPECT_EQ(tally.boards, 1);
