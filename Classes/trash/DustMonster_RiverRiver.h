@@ -26,9 +26,6 @@ public:
     static constexpr int kFirstDuckTag = 50000;
     static constexpr int kTappedDuckTag = -1;
 
-    int remaining() const { return remaining_; }
-    bool isComplete() const { return complete_; }
-
     void GenerateObjects();
     void GenerateDuck();
     void Start_Vocal() override;

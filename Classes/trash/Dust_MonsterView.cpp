@@ -48,8 +48,7 @@ void Dust_MonsterView::build() {
     addMonsterLayers(2);
     setPraise(kHubPraise);
     monster_stage = 1;
-    phase_ = globals.DustMonster_Count;
-    step_ = makePhase(phase_, *this);
+    step_ = makePhase(globals.DustMonster_Count, *this);
     if (step_) step_->build();
 }
 

@@ -18,14 +18,10 @@ class HubPhase;
 class Dust_MonsterView : public MonsterScene<Dust_MonsterView> {
 public:
     static constexpr SceneValues kValues = monsterValues("Dust_MonsterView");
-    static constexpr int kPhases = 5;
     static constexpr engine::Vec2 kParked{100000, 100000};
 
     Dust_MonsterView();
     ~Dust_MonsterView() override;
-
-    int phase() const { return phase_; }
-    HubPhase* phaseStep() const { return step_.get(); }
 
     void Start_Vocal() override;
     void Phase_Complete();
@@ -57,7 +53,6 @@ private:
     void onTouchesMoved(const engine::Touch& touch) override;
     void onTouchesEnded(const engine::Touch& touch) override;
 
-    int phase_ = 0;
     std::unique_ptr<HubPhase> step_;
 };
 

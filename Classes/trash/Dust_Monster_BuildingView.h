@@ -27,12 +27,9 @@ public:
     // The rain's footprint: the brush's picture this many times over, hanging below the cloud.
     static constexpr float kBrushScale = 7;
 
-    std::size_t pointsLeft() const { return wash_point.size(); }
-    bool isClean() const { return city_clean; }
+private:
     // Where the rain washes for a cloud at `finger`, in the layer's space.
     engine::Rect rainFootprint(engine::Vec2 finger) const;
-
-private:
     void build() override;
     void update(float seconds) override;
     bool onTouchesBegan(const engine::Touch& touch) override;

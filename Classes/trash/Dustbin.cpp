@@ -171,14 +171,6 @@ void SortingScene::Entry_Sound() {
     playSound(table_.entryVoice);
 }
 
-int SortingScene::sorted() const {
-    int count = 0;
-    for (const auto& kind : pieces_) {
-        for (const Piece& piece : kind) count += piece.sorted ? 1 : 0;
-    }
-    return count;
-}
-
 bool SortingScene::onTouchesBegan(const engine::Touch& touch) {
     if (dragKind_ != 0 || fingerHolds()) return true;
     for (int index = 0; index < SortingKind::kMaxPieces; ++index) {

@@ -53,8 +53,6 @@ public:
         : MonsterFrame(values), table_(table) {}
 
     void Entry_Sound() override;
-    bool tutorialOver() const { return tutorialOver_; }
-    int sorted() const;
 
 private:
     struct Piece {

@@ -22,7 +22,6 @@ public:
     }();
 
     void Entry_Sound() override;
-    bool isTapped(int pile) const { return tapped_[static_cast<std::size_t>(pile)]; }
 
 private:
     void build() override;
