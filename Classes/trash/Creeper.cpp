@@ -33,32 +33,32 @@ public:
     void build() override {
         hub.addBackground("DustMonster_BV_bg.png");
 
-        engine::Sprite* glow = hub.addSprite("DustMonster_BV_power.png", kGlowAt);
-        glow->setScale(UniformScale);
-        glow->setVisible(false);
-        glow->runAction(engine::forever(engine::fadeTo(kBlinkSeconds, kGlowBright),
-                                        engine::fadeTo(kBlinkSeconds, kGlowDim)));
-        glow->runAction(engine::sequence(
+        engine::Sprite* power_sprite = hub.addSprite("DustMonster_BV_power.png", kGlowAt);
+        power_sprite->setScale(UniformScale);
+        power_sprite->setVisible(false);
+        power_sprite->runAction(engine::forever(engine::fadeTo(kBlinkSeconds, kGlowBright),
+                                                engine::fadeTo(kBlinkSeconds, kGlowDim)));
+        power_sprite->runAction(engine::sequence(
             engine::delay(kGlowAppears),
             engine::spawn(engine::show(),
                           KxSoundAction::create("Creeper plants Come Out.mp3", kCreeperSoundSeconds, 0),
                           engine::easeInOut(engine::scaleTo(kGlowGrows, POSX, POSY), 1))));
 
-        engine::Sprite* creeper = hub.addSprite("DustMonster_BV_branch.png", kCreeperAt);
-        creeper->setAnchorPoint(kCreeperAnchor);
-        creeper->runAction(engine::forever(engine::moveBy(kShakeSeconds, {-kShake, 0}),
-                                           engine::moveBy(kShakeSeconds, {kShake, 0})));
-        creeper->setVisible(false);
-        creeper->runAction(engine::sequence(
+        engine::Sprite* branch_sprite = hub.addSprite("DustMonster_BV_branch.png", kCreeperAt);
+        branch_sprite->setAnchorPoint(kCreeperAnchor);
+        branch_sprite->runAction(engine::forever(engine::moveBy(kShakeSeconds, {-kShake, 0}),
+                                                 engine::moveBy(kShakeSeconds, {kShake, 0})));
+        branch_sprite->setVisible(false);
+        branch_sprite->runAction(engine::sequence(
             engine::delay(kCreeperAppears), engine::show(), engine::moveBy(kCreeperRises, at(kCreeperRise)),
             engine::delay(kPauseAtTop), engine::call([this] { hub.ReplaceScene(); })));
 
         // Added after the creeper, so that the grass hides its foot.
-        engine::Sprite* grass = hub.addSprite("DustMonster_BV_uppper-grass.png", kGrassAt);
-        grass->setVisible(false);
-        grass->runAction(engine::forever(engine::moveBy(kShakeSeconds, {0, -kShake}),
-                                         engine::moveBy(kShakeSeconds, {0, kShake})));
-        grass->runAction(engine::sequence(engine::delay(kGlowAppears), engine::show()));
+        engine::Sprite* grass_sprite = hub.addSprite("DustMonster_BV_uppper-grass.png", kGrassAt);
+        grass_sprite->setVisible(false);
+        grass_sprite->runAction(engine::forever(engine::moveBy(kShakeSeconds, {0, -kShake}),
+                                                engine::moveBy(kShakeSeconds, {0, kShake})));
+        grass_sprite->runAction(engine::sequence(engine::delay(kGlowAppears), engine::show()));
     }
 };
 

@@ -132,6 +132,14 @@ void DustMonster_RiverRiver::Entry_Sound() {
     playSound("tap on the trash to clean the river.mp3");
 }
 
+int DustMonster_RiverRiver::getObjectTagCreate() {
+    return freeTag(kFirstPieceTag, pieceTagsEnd_);
+}
+
+int DustMonster_RiverRiver::getDuckTagCreate() {
+    return freeTag(kFirstDuckTag, duckTagsEnd_);
+}
+
 int DustMonster_RiverRiver::freeTag(int first, int& end) const {
     for (int tag = first; tag < end; ++tag) {
         if (!getChildByTag(tag)) return tag;
@@ -147,7 +155,7 @@ void DustMonster_RiverRiver::GenerateObjects() {
     const float seconds = kPieceSeconds + static_cast<float>(engine::randomUint32() % 3);
     piece->runAction(engine::sequence(engine::moveTo(seconds, {-piece->getContentSize().width - kOffEdge, y}),
                                       engine::removeSelf()));
-    piece->setTag(freeTag(kFirstPieceTag, pieceTagsEnd_));
+    piece->setTag(getObjectTagCreate());
 }
 
 void DustMonster_RiverRiver::GenerateDuck() {
@@ -157,7 +165,7 @@ void DustMonster_RiverRiver::GenerateDuck() {
     const float seconds = kDuckSeconds + static_cast<float>(engine::randomUint32() % 3);
     duck->runAction(engine::sequence(engine::moveTo(seconds, {-duck->getContentSize().width - kOffEdge, y}),
                                      engine::removeSelf()));
-    duck->setTag(freeTag(kFirstDuckTag, duckTagsEnd_));
+    duck->setTag(getDuckTagCreate());
     duck->setScale(-kDuckScale, kDuckScale);
     duck->setAnimation(0, "Idle_EB", true);
 }
@@ -227,9 +235,11 @@ void DustMonster_RiverRiver::ShowCompleteScreen() {
         sprite->runAction(engine::forever(engine::rotateBy(0.5f, turn)));
     }
     overlay->runAction(engine::scaleTo(kOverlayGrows, 1));
-    scheduleOnce("View_Change", kNextAfterOverlay, [this] {
-        replaceSceneFrom(*this, TransitionRoundFade::create(1, Dust_Monster_BuildingView::createScene()));
-    });
+    scheduleOnce("View_Change", kNextAfterOverlay, [this] { View_Change(); });
+}
+
+void DustMonster_RiverRiver::View_Change() {
+    replaceSceneFrom(*this, TransitionRoundFade::create(1, Dust_Monster_BuildingView::createScene()));
 }
 
 }  // namespace game

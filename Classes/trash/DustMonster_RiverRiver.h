@@ -36,7 +36,11 @@ public:
 
 private:
     void build() override;
+    void View_Change();
     bool onTouchesBegan(const engine::Touch& touch) override;
+    // The tag for a new piece or duck: a free one of those handed out so far, or the next.
+    int getObjectTagCreate();
+    int getDuckTagCreate();
     // A free tag of [first, end), or the end, which then grows.
     int freeTag(int first, int& end) const;
 

@@ -46,6 +46,8 @@ void Dust_MonsterView::build() {
     // Two burst layers, so that the last flower's sparkle and the phase's burst do not take each other's
     // turn.
     addMonsterLayers(2);
+    hint_DM = hintLayer();
+    part_DM = bursts(1);
     setPraise(kHubPraise);
     monster_stage = 1;
     step_ = makePhase(globals.DustMonster_Count, *this);

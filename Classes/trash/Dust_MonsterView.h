@@ -5,10 +5,12 @@
 // a small type of its own (HubPhase.h).
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include "Classes/kit/MonsterScene.h"
+#include "Classes/trash/MonsterFlowers.h"
 #include "engine/core/Geometry.h"
 
 namespace game {
@@ -36,16 +38,24 @@ public:
     engine::ParticleSystem* addParticles(const std::string& file, engine::Vec2 design, int z);
     // In its setup pose; `scale` times the window's.
     engine::SkeletonNode* addSkeleton(const std::string& name, engine::Vec2 design, float scale, int z);
-    bool touches(const engine::Node* node) const { return node->getBoundingBox().contains(Touch_Location); }
+    bool touches(const engine::Node* node) const { return node->getBoundingBox().contains(touch_point); }
     void showPanel();
     void addProgress(float step);
     // The finger that held a tool is heard like any other again, as when a tool is taken from the hand.
     void dropTool() { letGo(); }
 
+    // What the phases share, each valid while this hub runs: the blinking hand and the bursts, the sky (the
+    // rain cloud's rain in the play phase) and the monster's five flowers.
+    HintAnimation1* hint_DM = nullptr;
+    ParticleSetup* part_DM = nullptr;
+    engine::ParticleSystem* sky_particle = nullptr;
+    std::array<KxSkeletonSprite*, MonsterFlowers::kCount> flower_sprite{};
     engine::Sprite* bg_sprite = nullptr;
     engine::SkeletonNode* monster = nullptr;
     engine::SkeletonNode* girl = nullptr;
     int monster_stage = 1;
+    // The touch point of the frame, in the layer's space.
+    const engine::Vec2& touch_point = Touch_Location;
 
 private:
     void build() override;

@@ -95,19 +95,20 @@ float squeezeOf(const engine::Node& stretched) {
 void Dust_Monster_BuildingView::build() {
     addSettingPanel(kPanelZ);
     addProgressBar(kBarZ);
-    engine::Sprite* city = createBackground(this, "BuildingView_background.png");
-    stretchOnWideScreen(city);
-    engine::Sprite* dirt = createBackground(this, "Building_Cleaning_Background.png");
+    engine::Sprite* city_background = createBackground(this, "BuildingView_background.png");
+    stretchOnWideScreen(city_background);
+    engine::Sprite* dirt_picture = createBackground(this, "Building_Cleaning_Background.png");
 
     // The dirt is copied into a canvas that the wide layout stretches as it does the clean city beneath, so
     // the two match point for point; the rain's brush is drawn into the canvas's own space (wash).
-    dirt_ = RubAwayCover(*this, "Main_Brush_9.png", kDirtZ, kBrushZ);
-    dirt_.brush()->setBlend(engine::Blend::kErase);
-    dirt_.brush()->setAnchorPoint({0.5f, 1});
-    brushSize_ = dirt_.brush()->getContentSize();
-    dirt_.bake({dirt});
-    dirt->setVisible(false);
-    stretchOnWideScreen(dirt_.canvas());
+    dirt_layer = RubAwayCover(*this, "Main_Brush_9.png", kDirtZ, kBrushZ);
+    rain_brush = dirt_layer.brush();
+    rain_brush->setBlend(engine::Blend::kErase);
+    rain_brush->setAnchorPoint({0.5f, 1});
+    brushSize_ = rain_brush->getContentSize();
+    dirt_layer.bake({dirt_picture});
+    dirt_picture->setVisible(false);
+    stretchOnWideScreen(dirt_layer.canvas());
 
     black_cloud =
         createSprite(this, "Building_Cleaning_cloudBlack.png", at(kCloudX, 768 + kCloudAboveTop), 1);
@@ -137,6 +138,11 @@ void Dust_Monster_BuildingView::build() {
 }
 
 void Dust_Monster_BuildingView::update(float) {
+    Idle_Expression();
+}
+
+// The girl's idle cycle never runs dry: a new round is queued as the last of the previous one starts.
+void Dust_Monster_BuildingView::Idle_Expression() {
     if (!city_girl->getCurrent(0) || city_girl->getQueuedCount(0) == 0) {
         for (const char* idle : kGirlIdles) city_girl->addAnimation(0, idle, false);
     }
@@ -149,12 +155,12 @@ engine::Rect Dust_Monster_BuildingView::rainFootprint(Vec2 finger) const {
 
 bool Dust_Monster_BuildingView::onTouchesBegan(const engine::Touch& touch) {
     if (city_clean || fingerHolds() || black_cloud->getOpacity() != kFree ||
-        !black_cloud->getBoundingBox().contains(Touch_Location))
+        !black_cloud->getBoundingBox().contains(touch_point))
         return true;
     takes(touch);
     Tap_Sound();
     cloud_held = true;
-    black_cloud->setPosition(Touch_Location);
+    black_cloud->setPosition(touch_point);
     black_cloud->stopAllActions();
     black_cloud->setOpacity(kTaken);
     black_cloud->setScale(kCloudScale * UniformScale);
@@ -164,22 +170,22 @@ bool Dust_Monster_BuildingView::onTouchesBegan(const engine::Touch& touch) {
 
 void Dust_Monster_BuildingView::onTouchesMoved(const engine::Touch& touch) {
     if (!cloud_held || city_clean || !holds(touch)) return;
-    black_cloud->setPosition(Touch_Location);
+    black_cloud->setPosition(touch_point);
     wash();
 }
 
 // The rain erases the dirt under it and washes at most one point a move.
 void Dust_Monster_BuildingView::wash() {
-    const engine::Node& canvas = *dirt_.canvas();
+    const engine::Node& canvas = *dirt_layer.canvas();
     const float stretch = squeezeOf(canvas);
     const Vec2 centre = canvas.getPosition();
-    dirt_.brush()->setScale(kBrushScale * POSX / stretch, kBrushScale * POSY);
-    dirt_.rub({centre.x + (Touch_Location.x - centre.x) / stretch, Touch_Location.y});
+    rain_brush->setScale(kBrushScale * POSX / stretch, kBrushScale * POSY);
+    dirt_layer.rub({centre.x + (touch_point.x - centre.x) / stretch, touch_point.y});
     if (wash_point.size() <= kPointsLeftWhenClean) {
         cityWashed();
         return;
     }
-    const engine::Rect rain = rainFootprint(Touch_Location);
+    const engine::Rect rain = rainFootprint(touch_point);
     for (auto point = wash_point.begin(); point != wash_point.end(); ++point) {
         if (rain.contains(at(*point))) {
             wash_point.erase(point);
@@ -193,7 +199,7 @@ void Dust_Monster_BuildingView::cityWashed() {
     progressBar()->Update_Progress(5);
     engine::audio().stopAllEffects();
     city_clean = true;
-    dirt_.canvas()->removeFromParent();
+    dirt_layer.canvas()->removeFromParent();
     cloud_held = false;
     letGo();
     const float right = 1.5f * engine::kWindowSize.width;

@@ -32,6 +32,7 @@ private:
     engine::Rect rainFootprint(engine::Vec2 finger) const;
     void build() override;
     void update(float seconds) override;
+    void Idle_Expression();
     bool onTouchesBegan(const engine::Touch& touch) override;
     void onTouchesMoved(const engine::Touch& touch) override;
     void onTouchesEnded(const engine::Touch& touch) override;
@@ -39,7 +40,11 @@ private:
     void cityWashed();
     void View_Change();
 
-    RubAwayCover dirt_;
+    // The touch point of the frame, in the layer's space.
+    const engine::Vec2& touch_point = Touch_Location;
+    // The dirty city over the clean one, until the rain's brush erases it.
+    RubAwayCover dirt_layer;
+    engine::Sprite* rain_brush = nullptr;
     engine::Size brushSize_;
     std::array<engine::Sprite*, 5> white_cloud{};
     engine::Sprite* black_cloud = nullptr;

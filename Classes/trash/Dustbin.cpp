@@ -141,11 +141,21 @@ void SortingScene::build() {
     arrows_ = addChild(HintAnimation::create(), kHintZ);
     for (std::size_t kind = 0; kind < table_.kinds.size(); ++kind)
         rings_[kind] = addChild(HintAnimation::create(), kHintZ);
+    Create_DustBin();
+    Create_Dust_OBJ();
+    addParticleLayer(kBurstZ);
+    phaseBurst_ = addChild(ParticleSetup::create(), kBurstZ);
+    vocal_lock = true;
+}
 
+void SortingScene::Create_DustBin() {
     for (std::size_t kind = 0; kind < table_.kinds.size(); ++kind) {
         const SortingKind& of = table_.kinds[kind];
         bins_[kind] = createSprite(this, of.bin, at(of.binAt), kPieceZ);
     }
+}
+
+void SortingScene::Create_Dust_OBJ() {
     for (std::size_t kind = 0; kind < table_.kinds.size(); ++kind) {
         const SortingKind& of = table_.kinds[kind];
         for (int n = 0; n < of.pieces; ++n) {
@@ -160,9 +170,6 @@ void SortingScene::build() {
             piece.dragImage->setScale(piece.scale * POSX, piece.scale * POSY);
         }
     }
-    addParticleLayer(kBurstZ);
-    phaseBurst_ = addChild(ParticleSetup::create(), kBurstZ);
-    vocal_lock = true;
 }
 
 void SortingScene::Entry_Sound() {

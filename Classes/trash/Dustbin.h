@@ -64,6 +64,9 @@ private:
     };
 
     void build() override;
+    void Create_DustBin();
+    // The pieces on the ground and those that follow the finger, and the tutorial's first arrow.
+    void Create_Dust_OBJ();
     bool onTouchesBegan(const engine::Touch& touch) override;
     void onTouchesMoved(const engine::Touch& touch) override;
     void onTouchesEnded(const engine::Touch& touch) override;

@@ -30,12 +30,12 @@ public:
 
     void build() override {
         hub.addBackground("DustMonster_bg_2.png");
-        hub.addParticles("SkyParticle.plist", kSkyAt, 0);
+        hub.sky_particle = hub.addParticles("SkyParticle.plist", kSkyAt, 0);
         hub.monster = hub.addSkeleton("Dust_monster_Hi", kMonsterAt, kMonsterScale, 0);
         hub.monster->setAnimation(kTrack, "4_Body_Idle_EB", false);
         for (const char* idle : {"4_Body_Idle", "4_Body_Idle_EB", "4_Body_Idle"})
             hub.monster->addAnimation(kTrack, idle, false);
-        MonsterFlowers::grow(*hub.monster, "DustMonster_flower_2.png", 255);
+        hub.flower_sprite = MonsterFlowers::grow(*hub.monster, "DustMonster_flower_2.png", 255);
         const engine::Vec2 girlAt{731 * POSX + static_cast<float>(globals.I5_Width), -500 * POSY};
         hub.girl = hub.addSkeleton("Main_Girl", girlAt, kGirlScale, kGirlZ);
         hub.girl->setAnimation(kTrack, "Idle", false);
@@ -53,7 +53,7 @@ public:
         hub.girl->setAnimation(kTrack, "Final_Happy", true);
         engine::audio().playEffect("Main Girl (dust-monster-view)_Final_Happy.mp3", true);
         engine::audio().playEffect("Monster dust last For Hi_4_Body_Happy.mp3", true);
-        hub.bursts()->ResetParticle(true, hub.bg_sprite->getPosition(), kBurstAfterCheer);
+        hub.part_DM->ResetParticle(true, hub.bg_sprite->getPosition(), kBurstAfterCheer);
         hub.scheduleOnce(&Dust_MonsterView::ReplaceScene, kEndAfterCheer);
     }
 };

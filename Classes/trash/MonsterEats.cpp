@@ -27,30 +27,33 @@ public:
 
     void build() override {
         hub.addBackground("Monster_1_bg.png");
-        monster_ = hub.addSkeleton("monster_2_first_green", kMonsterAt, 1, TrashPiles::kMonsterZ);
-        monster_->setSkin("Default");
-        monster_->setAnimation(0, "Idle_EB", false);
-        for (engine::Vec2 smell : kSmells)
-            hub.addParticles("Smell_particle.plist", smell, TrashPiles::kSmellZ);
-        girl_ = hub.addSkeleton("Main_Girl_Flying", kGirlAt, TrashPiles::kGirlScale, TrashPiles::kGirlZ);
-        girl_->setSkin("Default");
-        girl_->setAnimation(0, "Idle_EB", false);
-        TrashPiles::lay(hub);
-        girl_->runAction(
+        first_monster = hub.addSkeleton("monster_2_first_green", kMonsterAt, 1, TrashPiles::kMonsterZ);
+        first_monster->setSkin("Default");
+        first_monster->setAnimation(0, "Idle_EB", false);
+        for (std::size_t k = 0; k < smell_particle.size(); ++k)
+            smell_particle[k] = hub.addParticles("Smell_particle.plist", kSmells[k], TrashPiles::kSmellZ);
+        flying_girl =
+            hub.addSkeleton("Main_Girl_Flying", kGirlAt, TrashPiles::kGirlScale, TrashPiles::kGirlZ);
+        flying_girl->setSkin("Default");
+        flying_girl->setAnimation(0, "Idle_EB", false);
+        dust_sprite = TrashPiles::lay(hub);
+        flying_girl->runAction(
             engine::sequence(engine::delay(kGirlSets), engine::moveBy(kGirlFlies, at(kGirlFlight))));
         hub.scheduleOnce(&Dust_MonsterView::Start_Vocal, kVocalAt);
     }
 
     void startVocal() override {
-        monster_->setAnimation(0, "Eat", false);
+        first_monster->setAnimation(0, "Eat", false);
         playSound("Dust_monster_first_Eat.mp3");
         playSound("OH NO THE TRASH MONSTER IS BACK.mp3");
         hub.scheduleOnce(&Dust_MonsterView::ReplaceScene, kLeavesAfterVocal);
     }
 
 private:
-    engine::SkeletonNode* monster_ = nullptr;
-    engine::SkeletonNode* girl_ = nullptr;
+    engine::SkeletonNode* first_monster = nullptr;
+    engine::SkeletonNode* flying_girl = nullptr;
+    std::array<engine::ParticleSystem*, kSmells.size()> smell_particle{};
+    std::array<engine::Sprite*, TrashPiles::kCount> dust_sprite{};
 };
 
 }  // namespace

@@ -51,7 +51,7 @@ constexpr Vec2 kBrushFromFinger{-70, -150};
 
 constexpr std::array<Vec2, MonsterFlowers::kCount> kFlowerBoxes{
     {{546, 562}, {603, 546}, {490, 548}, {654, 522}, {436, 521}}};
-constexpr std::array<Vec2, 30> kSeedPoints{
+constexpr std::array<Vec2, 30> check_point{
     {{537, 543}, {449, 461}, {534, 464}, {619, 459}, {416, 394}, {493, 398}, {589, 397}, {670, 391},
      {344, 305}, {434, 300}, {530, 306}, {644, 309}, {740, 320}, {791, 233}, {654, 231}, {543, 228},
      {408, 223}, {275, 224}, {237, 126}, {345, 132}, {462, 131}, {581, 132}, {710, 127}, {831, 129},
@@ -118,49 +118,50 @@ public:
         hub.addBackground("DustMonster_bg_2.png");
         hub.monster = hub.addSkeleton("Dust_Monster_Last", kMonsterAt, 1, 0);
         once("1_Body_Idle");
-        flowers_ = MonsterFlowers::grow(*hub.monster, "DustMonster_flower_2.png", 0);
-        buds_ = MonsterFlowers::grow(*hub.monster, "DustMonster_flower_1.png", 0);
-        for (std::size_t k = 0; k < flowerBoxes_.size(); ++k) {
-            flowerBoxes_[k] = hub.addSprite("fire.png", kFlowerBoxes[k]);
-            flowerBoxes_[k]->setScale(kFlowerBoxScale * UniformScale);
-            flowerBoxes_[k]->setVisible(false);
+        hub.flower_sprite = MonsterFlowers::grow(*hub.monster, "DustMonster_flower_2.png", 0);
+        first_flower_sprite = MonsterFlowers::grow(*hub.monster, "DustMonster_flower_1.png", 0);
+        for (std::size_t k = 0; k < flower_target.size(); ++k) {
+            flower_target[k] = hub.addSprite("fire.png", kFlowerBoxes[k]);
+            flower_target[k]->setScale(kFlowerBoxScale * UniformScale);
+            flower_target[k]->setVisible(false);
         }
-        seeds_ = hub.addSprite("DustMonster_MonsterSeed.png", kSeedsAt, kSeedsZ);
-        seeds_->setVisible(false);
+        seed_picture = hub.addSprite("DustMonster_MonsterSeed.png", kSeedsAt, kSeedsZ);
+        seed_picture->setVisible(false);
 
         hub.girl = hub.addSkeleton("Main_Girl_Flying",
                                    {kGirlAt.x - static_cast<float>(globals.I5_Width), kGirlAt.y}, 1, 0);
         hub.girl->setScale(-kGirlScale * POSX, kGirlScale * POSY);
         hub.girl->setAnimation(kTrack, "Idle", true);
 
-        cloud_ = hub.addSprite("DustMonster_cloud.png", kCloudStart, kToolZ);
-        cloud_->runAction(toolPulse(kCloudLow));
-        cloud_->runAction(engine::sequence(engine::delay(kCloudArrives),
-                                           engine::moveBy(kGlideSeconds, at(kGlideIn)),
-                                           KxSoundAction::create("WE HAVE TO CLEAN IT .mp3", 1.6f, 0)));
-        rain_ = hub.addParticles("Rain_cloud.plist", kRainStart, kToolZ);
-        rain_->setScale(1);
-        rain_->runAction(
+        rain_cloud = hub.addSprite("DustMonster_cloud.png", kCloudStart, kToolZ);
+        rain_cloud->runAction(toolPulse(kCloudLow));
+        rain_cloud->runAction(engine::sequence(engine::delay(kCloudArrives),
+                                               engine::moveBy(kGlideSeconds, at(kGlideIn)),
+                                               KxSoundAction::create("WE HAVE TO CLEAN IT .mp3", 1.6f, 0)));
+        hub.sky_particle = hub.addParticles("Rain_cloud.plist", kRainStart, kToolZ);
+        hub.sky_particle->setScale(1);
+        hub.sky_particle->runAction(
             engine::sequence(engine::delay(kCloudArrives), engine::moveBy(kGlideSeconds, at(kGlideIn)),
                              engine::call([this] { rain_sfx(); })),
             kRainGlidesInTag);
-        probe_ = hub.addSprite("Dummy_Img.png", kCloudHome, kHiddenZ);
-        probe_->setScale(kProbeScale * UniformScale);
-        body_ = hub.addSprite("DummyBODY_green.png", kBodyAt, kHiddenZ);
+        rain_probe = hub.addSprite("Dummy_Img.png", kCloudHome, kHiddenZ);
+        rain_probe->setScale(kProbeScale * UniformScale);
+        body_target = hub.addSprite("DummyBODY_green.png", kBodyAt, kHiddenZ);
 
-        box_ = hub.addSprite("DustMonster_seed-box.png", kBoxStart, kToolZ);
-        box_->runAction(toolPulse(kBoxLow));
-        seedFall_ = hub.addParticles("seed_particle.plist", Dust_MonsterView::kParked, kSeedFallZ);
-        seedFall_->setScale(1);
-        seedFall_->setPosition(Dust_MonsterView::kParked);
+        seed_box = hub.addSprite("DustMonster_seed-box.png", kBoxStart, kToolZ);
+        seed_box->runAction(toolPulse(kBoxLow));
+        seed_particle = hub.addParticles("seed_particle.plist", Dust_MonsterView::kParked, kSeedFallZ);
+        seed_particle->setScale(1);
+        seed_particle->setPosition(Dust_MonsterView::kParked);
 
-        cover_ = RubAwayCover(hub, "fire.png", kCoverZ, kBrushZ);
-        cover_.brush()->setScale(kBrushScale.x * UniformScale, kBrushScale.y * UniformScale);
-        cover_.brush()->runAction(engine::forever(engine::rotateBy(0.01f, 360)));
-        for (std::size_t k = 0; k < marks_.size(); ++k) {
-            marks_[k] = hub.addSprite("Dummy_Img.png", kSeedPoints[k], 20);
-            marks_[k]->setScale(kMarkScale * UniformScale);
-            marks_[k]->setVisible(false);
+        seed_texture = RubAwayCover(hub, "fire.png", kCoverZ, kBrushZ);
+        seed_brush = seed_texture.brush();
+        seed_brush->setScale(kBrushScale.x * UniformScale, kBrushScale.y * UniformScale);
+        seed_brush->runAction(engine::forever(engine::rotateBy(0.01f, 360)));
+        for (std::size_t k = 0; k < check_mark.size(); ++k) {
+            check_mark[k] = hub.addSprite("Dummy_Img.png", check_point[k], 20);
+            check_mark[k]->setScale(kMarkScale * UniformScale);
+            check_mark[k]->setVisible(false);
         }
 
         hub.scheduleOnce(&Dust_MonsterView::Start_Vocal, kVocalAt);
@@ -174,22 +175,22 @@ public:
 
     bool began() override {
         bool took = false;
-        if (cloudReady_ && hub.touches(cloud_)) {
-            eyeRest_ = boneAt("eyebal");
-            eye2Rest_ = boneAt("eyebal2");
-            stopGoingHome(rain_);
+        if (cloudReady_ && hub.touches(rain_cloud)) {
+            eyebal_rest = boneAt("eyebal");
+            eyebal2_rest = boneAt("eyebal2");
+            stopGoingHome(hub.sky_particle);
             arriveRainNow();
-            pickUp(cloud_, kCloudLow);
-            held_ = kCloud;
+            pickUp(rain_cloud, kCloudLow);
+            held_tool = kCloud;
             took = true;
-        } else if (boxReady_ && hub.touches(box_)) {
-            rainHit_ = false;
-            pickUp(box_, kBoxLow);
-            held_ = kSeedBox;
+        } else if (boxReady_ && hub.touches(seed_box)) {
+            rain_hit = false;
+            pickUp(seed_box, kBoxLow);
+            held_tool = kSeedBox;
             took = true;
         }
-        for (std::size_t k = 0; k < flowerBoxes_.size(); ++k) {
-            if (flowerBoxes_[k]->getOpacity() == kArmed && hub.touches(flowerBoxes_[k])) {
+        for (std::size_t k = 0; k < flower_target.size(); ++k) {
+            if (flower_target[k]->getOpacity() == kArmed && hub.touches(flower_target[k])) {
                 bloom(k);
                 break;
             }
@@ -198,21 +199,21 @@ public:
     }
 
     void moved() override {
-        if (held_ == kCloud) rainOn();
-        if (held_ == kSeedBox) sprinkle();
+        if (held_tool == kCloud) rainOn();
+        if (held_tool == kSeedBox) sprinkle();
     }
 
     void ended() override {
-        if (held_ == kCloud && !rainHit_) {
-            sendHome(cloud_, at(kCloudHome), kHomeSeconds);
-            sendHome(rain_, at(kRainHome), kHomeSeconds);
+        if (held_tool == kCloud && !rain_hit) {
+            sendHome(rain_cloud, at(kCloudHome), kHomeSeconds);
+            sendHome(hub.sky_particle, at(kRainHome), kHomeSeconds);
         }
-        if (held_ == kSeedBox && !rainHit_) {
-            engine::audio().stopEffect(effect_);
-            seedFall_->setPosition(Dust_MonsterView::kParked);
-            sendHome(box_, at(kBoxHome), kHomeSeconds);
+        if (held_tool == kSeedBox && !rain_hit) {
+            engine::audio().stopEffect(effect_id);
+            seed_particle->setPosition(Dust_MonsterView::kParked);
+            sendHome(seed_box, at(kBoxHome), kHomeSeconds);
         }
-        held_ = kNone;
+        held_tool = kNone;
     }
 
 private:
@@ -245,20 +246,21 @@ private:
     }
 
     void rainOn() {
-        const Vec2 finger = hub.Touch_Location;
+        const Vec2 finger = hub.touch_point;
         const Vec2 eyes = hub.monster->toLocal(hub.toWorld(finger));
-        const Vec2 eye2Shift = (eyes - eye2Rest_) * 0.01f;
-        const Vec2 eyeShift = (eyes - eyeRest_) * 0.01f;
+        const Vec2 eye2Shift = (eyes - eyebal2_rest) * 0.01f;
+        const Vec2 eyeShift = (eyes - eyebal_rest) * 0.01f;
         hub.monster->EyeRotation_setTexture("eyebal.png", "eyebal2", eye2Shift.x, eye2Shift.y);
         hub.monster->EyeRotation_setTexture("eyebal.png", "eyebal", eyeShift.x, eyeShift.y);
-        cloud_->setPosition(finger);
-        rain_->setPosition(finger + at(kRainFromFinger));
-        probe_->setPosition(finger + at(kProbeFromFinger));
-        if (body_->getOpacity() != kOpen || !probe_->getBoundingBox().intersects(body_->getBoundingBox()))
+        rain_cloud->setPosition(finger);
+        hub.sky_particle->setPosition(finger + at(kRainFromFinger));
+        rain_probe->setPosition(finger + at(kProbeFromFinger));
+        if (body_target->getOpacity() != kOpen ||
+            !rain_probe->getBoundingBox().intersects(body_target->getBoundingBox()))
             return;
-        rainHit_ = true;
-        body_->setOpacity(kTaken);
-        if (!snapshotTaken_) {
+        rain_hit = true;
+        body_target->setOpacity(kTaken);
+        if (!snapshot_taken) {
             firstRain();
         } else {
             secondRain();
@@ -266,8 +268,8 @@ private:
     }
 
     void firstRain() {
-        rain_->setEndColor(kGreenRainColour);
-        hub.schedule("reset_rain", kGreenRain, [this] { rain_->setEndColor(kRainColour); });
+        hub.sky_particle->setEndColor(kGreenRainColour);
+        hub.schedule("reset_rain", kGreenRain, [this] { reset_rain(); });
         hub.unschedule("Monster_Animation");
         hub.monster_stage = 2;
         once("1_Body_Sad_Up_To_Change_2_body");
@@ -275,12 +277,12 @@ private:
     }
 
     void secondRain() {
-        hub.hintLayer()->BlinkHint(at(kFlowerHint), kHintAfterSecondRain);
-        cloud_->runAction(
+        hub.hint_DM->BlinkHint(at(kFlowerHint), kHintAfterSecondRain);
+        rain_cloud->runAction(
             engine::sequence(engine::delay(kHintAfterSecondRain),
                              KxSoundAction::create("tap here to see what happens.mp3", 2.35f, 0)));
-        seeds_->runAction(engine::fadeOut(kBudsOpen));
-        for (KxSkeletonSprite* bud : buds_) bud->runAction(engine::fadeIn(kBudsOpen));
+        seed_picture->runAction(engine::fadeOut(kBudsOpen));
+        for (KxSkeletonSprite* bud : first_flower_sprite) bud->runAction(engine::fadeIn(kBudsOpen));
         hub.unschedule("Monster_Animation");
         hub.monster_stage = 3;
         once("3_Body_Sad_Up_To_Change_4_body");
@@ -291,51 +293,51 @@ private:
     void Tool_Back() {
         hub.showPanel();
         hub.addProgress(5);
-        held_ = kNone;
+        held_tool = kNone;
         hub.dropTool();
         cloudReady_ = false;
-        cloud_->runAction(engine::moveTo(kLeaveSeconds, at(kCloudAway)));
-        rain_->runAction(engine::moveTo(kLeaveSeconds, at(kCloudAway)));
-        engine::audio().stopEffect(effect_);
-        hub.bursts()->ResetParticle(false, at(kWashBurst), kBurstAfterToolBack);
+        rain_cloud->runAction(engine::moveTo(kLeaveSeconds, at(kCloudAway)));
+        hub.sky_particle->runAction(engine::moveTo(kLeaveSeconds, at(kCloudAway)));
+        engine::audio().stopEffect(effect_id);
+        hub.part_DM->ResetParticle(false, at(kWashBurst), kBurstAfterToolBack);
         hub.after(kBurstAfterToolBack, [this] { praise(); });
-        if (!snapshotTaken_) {
+        if (!snapshot_taken) {
             happyOnce(eitherOf("2_Body_Happy", "2_Body_Happy_EB"));
             hub.scheduleOnce("Create_render", kCaptureAfterToolBack, [this] { Create_render(); });
         } else {
             happyOnce(eitherOf("4_Body_Happy", "4_Body_Happy_EB"));
             startMonsterIdles();
-            for (engine::Sprite* box : flowerBoxes_) box->setOpacity(kArmed);
+            for (engine::Sprite* box : flower_target) box->setOpacity(kArmed);
         }
     }
 
     // The washed monster is frozen over the seeds on his body; sprinkling rubs the copy away. The seed box
     // comes only now, so that no seeds fall before there is a copy to rub.
     void Create_render() {
-        snapshotTaken_ = true;
-        cover_.bake({hub.monster});
-        seeds_->setVisible(true);
-        body_->setOpacity(kOpen);
+        snapshot_taken = true;
+        seed_texture.bake({hub.monster});
+        seed_picture->setVisible(true);
+        body_target->setOpacity(kOpen);
         boxReady_ = true;
-        box_->runAction(engine::sequence(engine::moveTo(kBoxGlides, at(kBoxHome)),
-                                         KxSoundAction::create("SPRINKLE SOME SEED .mp3", 1.7f, 0)));
+        seed_box->runAction(engine::sequence(engine::moveTo(kBoxGlides, at(kBoxHome)),
+                                             KxSoundAction::create("SPRINKLE SOME SEED .mp3", 1.7f, 0)));
     }
 
     void sprinkle() {
-        const Vec2 finger = hub.Touch_Location;
-        box_->setPosition(finger);
-        seedFall_->setPosition(finger + at(kSeedFallFromFinger));
-        if (!seedSoundLock_) {
-            seedSoundLock_ = true;
-            effect_ = playSound("Seeds Drop.mp3");
-            hub.scheduleOnce("sfx_reset", kSeedSoundEvery, [this] { seedSoundLock_ = false; });
+        const Vec2 finger = hub.touch_point;
+        seed_box->setPosition(finger);
+        seed_particle->setPosition(finger + at(kSeedFallFromFinger));
+        if (!seed_sound_lock) {
+            seed_sound_lock = true;
+            effect_id = playSound("Seeds Drop.mp3");
+            hub.scheduleOnce("sfx_reset", kSeedSoundEvery, [this] { sfx_reset(); });
         }
-        cover_.rub(finger + at(kBrushFromFinger));
-        const engine::Rect brush = cover_.brush()->getBoundingBox();
-        for (engine::Sprite* mark : marks_) {
+        seed_texture.rub(finger + at(kBrushFromFinger));
+        const engine::Rect brush = seed_brush->getBoundingBox();
+        for (engine::Sprite* mark : check_mark) {
             if (mark->getOpacity() != kOpen || !brush.contains(mark->getPosition())) continue;
             mark->setOpacity(kTaken);
-            if (++covered_ >= kSeedPointsNeeded) seedsDone();
+            if (++check_count >= kSeedPointsNeeded) seedsDone();
             return;
         }
     }
@@ -343,34 +345,34 @@ private:
     void seedsDone() {
         hub.showPanel();
         hub.addProgress(5);
-        engine::audio().stopEffect(effect_);
+        engine::audio().stopEffect(effect_id);
         engine::audio().stopAllEffects();
-        cover_.clear();
+        seed_texture.clear();
         happyOnce("2_Body_Happy_EB");
         startMonsterIdles();
-        held_ = kNone;
+        held_tool = kNone;
         hub.dropTool();
         boxReady_ = false;
-        box_->runAction(engine::moveTo(kBoxLeaves, at(kBoxAway)));
-        seedFall_->runAction(engine::moveTo(kBoxLeaves, at(kBoxAway)));
-        hub.bursts()->ResetParticle(false, at(kSeedsBurst), kSeedsBurstAfter);
-        cloud_->runAction(engine::sequence(engine::delay(kCloudBackAfterSeeds),
-                                           engine::moveTo(kGlideSeconds, at(kCloudHome)),
-                                           engine::call([this] { cloudReady_ = true; })));
-        rain_->runAction(engine::sequence(engine::delay(kCloudBackAfterSeeds),
-                                          engine::moveTo(kRainBackSeconds, at(kRainHome)),
-                                          engine::call([this] { rain_sfx(); })));
+        seed_box->runAction(engine::moveTo(kBoxLeaves, at(kBoxAway)));
+        seed_particle->runAction(engine::moveTo(kBoxLeaves, at(kBoxAway)));
+        hub.part_DM->ResetParticle(false, at(kSeedsBurst), kSeedsBurstAfter);
+        rain_cloud->runAction(engine::sequence(engine::delay(kCloudBackAfterSeeds),
+                                               engine::moveTo(kGlideSeconds, at(kCloudHome)),
+                                               engine::call([this] { cloudReady_ = true; })));
+        hub.sky_particle->runAction(engine::sequence(engine::delay(kCloudBackAfterSeeds),
+                                                     engine::moveTo(kRainBackSeconds, at(kRainHome)),
+                                                     engine::call([this] { rain_sfx(); })));
     }
 
     void bloom(std::size_t k) {
-        hub.hintLayer()->HideHint();
+        hub.hint_DM->HideHint();
         playSound("Flower Tap On Monster.mp3");
-        flowerBoxes_[k]->setOpacity(kBloomed);
-        buds_[k]->runAction(engine::fadeOut(kFlowerFade));
-        flowers_[k]->runAction(engine::fadeIn(kFlowerFade));
-        hub.bursts()->ResetParticle(false, flowerBoxes_[k]->getPosition(), kFlowerBurstAfter);
+        flower_target[k]->setOpacity(kBloomed);
+        first_flower_sprite[k]->runAction(engine::fadeOut(kFlowerFade));
+        hub.flower_sprite[k]->runAction(engine::fadeIn(kFlowerFade));
+        hub.part_DM->ResetParticle(false, flower_target[k]->getPosition(), kFlowerBurstAfter);
         hub.after(kFlowerBurstAfter, [this] { praise(); });
-        for (engine::Sprite* box : flowerBoxes_) {
+        for (engine::Sprite* box : flower_target) {
             if (box->getOpacity() != kBloomed) return;
         }
         happyOnce("4_Body_Happy_EB");
@@ -392,14 +394,17 @@ private:
     // The cloud taken as it glides in: its rain stops with it, as the cloud's own glide does, and starts to
     // sound as if it had arrived. Gliding on under a still finger it would come to rest away from the cloud.
     void arriveRainNow() {
-        if (!rain_->isRunningAction(kRainGlidesInTag)) return;
-        rain_->stopActionByTag(kRainGlidesInTag);
+        if (!hub.sky_particle->isRunningAction(kRainGlidesInTag)) return;
+        hub.sky_particle->stopActionByTag(kRainGlidesInTag);
         rain_sfx();
     }
 
+    void reset_rain() { hub.sky_particle->setEndColor(kRainColour); }
+    void sfx_reset() { seed_sound_lock = false; }
+
     void rain_sfx() {
-        rainHit_ = false;
-        effect_ = engine::audio().playEffect("Rain.mp3", true);
+        rain_hit = false;
+        effect_id = engine::audio().playEffect("Rain.mp3", true);
     }
 
     void startMonsterIdles() {
@@ -423,30 +428,30 @@ private:
         hub.monster->addAnimation(kTrack, idles[pick], true);
     }
 
-    std::array<KxSkeletonSprite*, MonsterFlowers::kCount> flowers_{};
-    std::array<KxSkeletonSprite*, MonsterFlowers::kCount> buds_{};
-    std::array<engine::Sprite*, MonsterFlowers::kCount> flowerBoxes_{};
-    std::array<engine::Sprite*, kSeedPoints.size()> marks_{};
-    engine::Sprite* seeds_ = nullptr;
-    engine::Sprite* cloud_ = nullptr;
-    engine::ParticleSystem* rain_ = nullptr;
-    engine::Sprite* probe_ = nullptr;
-    engine::Sprite* body_ = nullptr;
-    engine::Sprite* box_ = nullptr;
-    engine::ParticleSystem* seedFall_ = nullptr;
-    RubAwayCover cover_;
-    Vec2 eyeRest_;
-    Vec2 eye2Rest_;
-    Tool held_ = kNone;
+    std::array<KxSkeletonSprite*, MonsterFlowers::kCount> first_flower_sprite{};
+    std::array<engine::Sprite*, MonsterFlowers::kCount> flower_target{};
+    std::array<engine::Sprite*, check_point.size()> check_mark{};
+    engine::Sprite* seed_picture = nullptr;
+    engine::Sprite* rain_cloud = nullptr;
+    engine::Sprite* rain_probe = nullptr;
+    engine::Sprite* body_target = nullptr;
+    engine::Sprite* seed_box = nullptr;
+    engine::ParticleSystem* seed_particle = nullptr;
+    // A still copy of the monster over the seeds on his body, which the brush rubs away.
+    RubAwayCover seed_texture;
+    engine::Sprite* seed_brush = nullptr;
+    Vec2 eyebal_rest;
+    Vec2 eyebal2_rest;
+    Tool held_tool = kNone;
     // A tool can be taken only while it waits for the child: not while it leaves, and the seed box not before
     // the monster's copy is there to rub.
     bool cloudReady_ = true;
     bool boxReady_ = false;
-    bool rainHit_ = false;
-    bool snapshotTaken_ = false;
-    bool seedSoundLock_ = false;
-    int covered_ = 0;
-    engine::EffectId effect_ = engine::kNoEffect;
+    bool rain_hit = false;
+    bool snapshot_taken = false;
+    bool seed_sound_lock = false;
+    int check_count = 0;
+    engine::EffectId effect_id = engine::kNoEffect;
 };
 
 }  // namespace

@@ -58,12 +58,12 @@ void MonsterView_1::build() {
     monster->clearTracks();
     monster->setAnimation(0, "Cought_By_Quen_Step_2_EB", true);
 
-    for (std::size_t k = 0; k < smells_.size(); ++k) {
-        smells_[k] =
+    for (std::size_t k = 0; k < smel_particle.size(); ++k) {
+        smel_particle[k] =
             AddParticle(this, "Smell_particle.plist", at(kSmells[k]), true, false, TrashPiles::kSmellZ);
-        smells_[k]->setScale(UniformScale);
+        smel_particle[k]->setScale(UniformScale);
     }
-    smells_[0]->resetSystem();
+    smel_particle[0]->resetSystem();
 
     girl_ = createSkeletonAnimation(this, "Main_Girl_Flying.json", "Main_Girl_Flying.atlas", 1, at(kGirlAt),
                                     TrashPiles::kGirlZ);
@@ -72,6 +72,14 @@ void MonsterView_1::build() {
     girl_->clearTracks();
     girl_->setAnimation(0, "Idle_EB", false);
 
+    Create_Dust_OBJ();
+
+    addParticleLayer(kBurstZ);
+    vocal_lock = true;
+}
+
+// The piles pulse out of step, each after a wait of its own.
+void MonsterView_1::Create_Dust_OBJ() {
     piles_ = TrashPiles::lay(*this);
     for (engine::Sprite* pile : piles_) {
         const float wait = 0.3f + 0.4f * engine::randomFraction();
@@ -80,21 +88,22 @@ void MonsterView_1::build() {
             engine::delay(wait), engine::scaleTo(kPulseSeconds, kPulseGrowth * base.x, kPulseGrowth * base.y),
             engine::scaleTo(kPulseSeconds, base.x, base.y)));
     }
-
-    addParticleLayer(kBurstZ);
-    vocal_lock = true;
 }
 
 void MonsterView_1::Entry_Sound() {
-    smells_[1]->resetSystem();
-    smells_[2]->resetSystem();
+    smel_particle[1]->resetSystem();
+    smel_particle[2]->resetSystem();
     schedule(&MonsterFrame::Reset_Vocal, kPraiseLockAtEntry);
     engine::audio().stopEffect(vocal_id);
     vocal_id = playSound("TAP ON THE TRASH TO CLEAN THE AREA.mp3");
 }
 
-// The girl's idle cycle never runs dry: a new round is queued as the last of the previous one starts.
 void MonsterView_1::update(float) {
+    Idle_Expression();
+}
+
+// The girl's idle cycle never runs dry: a new round is queued as the last of the previous one starts.
+void MonsterView_1::Idle_Expression() {
     if (!girl_->getCurrent(0) || girl_->getQueuedCount(0) == 0) {
         for (const char* idle : kGirlIdles) girl_->addAnimation(0, idle, false);
     }

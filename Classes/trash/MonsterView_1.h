@@ -27,12 +27,14 @@ private:
     void build() override;
     void update(float seconds) override;
     void onTouchesEnded(const engine::Touch& touch) override;
+    void Create_Dust_OBJ();
+    void Idle_Expression();
     void tapPile(std::size_t pile);
     void Check_View_Done();
 
     std::array<engine::Sprite*, TrashPiles::kCount> piles_{};
     std::array<bool, TrashPiles::kCount> tapped_{};
-    std::array<engine::ParticleSystem*, 3> smells_{};
+    std::array<engine::ParticleSystem*, 3> smel_particle{};
     engine::SkeletonNode* girl_ = nullptr;
 };
 

@@ -22,7 +22,7 @@ public:
 
     void build() override {
         hub.addBackground("DustMonster_bg_3.png");
-        hub.addParticles("SkyParticle.plist", kSkyAt, 0);
+        hub.sky_particle = hub.addParticles("SkyParticle.plist", kSkyAt, 0);
         hub.girl = hub.addSkeleton("side_Girl", kGirlAt, kGirlScale, kGirlZ);
         hub.girl->setAnimation(kTrack, "Idle_EB", true);
         for (const char* idle : {"Idle", "Idle_EB", "Idle"}) hub.girl->addAnimation(kTrack, idle, false);
