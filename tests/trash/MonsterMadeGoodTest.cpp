@@ -130,45 +130,80 @@ TEST_F(MonsterMadeGood, TheCloudTakenAgainOnItsWayHomeKeepsItsRainBelowIt) {
     EXPECT_EQ(progressGained(game, 0), 5);
 }
 
-// The cloud taken as it glides in, let go at once or held still a moment, comes to rest at its home with its
-// rain below it, as it does untouched: its rain used to glide on, away from the still finger, and to add the
-// rest of that glide to its trip home.
-class CloudGlidingIn : public MonsterMadeGood, public testing::WithParamInterface<double> {};
+// A tool taken as it glides in, let go at once or held still a moment, comes to rest at its home as it does
+// untouched, and the cloud with its rain below it: the rain used to glide on, away from the still finger, and
+// to add the rest of that glide to its trip home.
+struct Arrival {
+    const char* tool;
+    Vec2 home;
+    // What rides with the tool, and where it rests; none for the seed box, whose seeds fall only as it moves.
+    const char* rider;
+    Vec2 riderHome;
+    double hold;
+};
 
-TEST_P(CloudGlidingIn, TakenRestsAtHomeWithItsRainBelowIt) {
-    intoTheLevel(game);
-    ASSERT_TRUE(game.waitFor("scene", {{"name", "Dust_MonsterView"}}, 20));
-    std::optional<playtest::NodeInfo> cloud;
-    for (int frame = 0; frame < 60 * 10; ++frame) {
-        cloud = game.find("DustMonster_cloud.png");
-        ASSERT_TRUE(cloud);
-        if (cloud->box.centre().x < 960) break;
-        game.frames(1);
-    }
-    const Vec2 finger = cloud->box.centre() + Vec2{-10, -10};
-    ASSERT_GT(finger.x, onScreen(kCloudHome).x + 100) << "the cloud is home already";
-    game.down(cloud->box.centre());
-    game.move(finger);
-    const auto rain = game.find("Rain_cloud.plist");
-    ASSERT_TRUE(rain);
-    const Vec2 rainFromFinger = rain->box.centre() - finger;
-    game.wait(GetParam());
-    const auto held = game.find("Rain_cloud.plist");
-    ASSERT_TRUE(held);
-    EXPECT_LT(distance(held->box.centre() - finger, rainFromFinger), 2) << "the rain left the cloud";
-    game.up(finger);
-    game.wait(1.5);
-    const auto home = game.find("DustMonster_cloud.png");
-    const auto rainHome = game.find("Rain_cloud.plist");
-    ASSERT_TRUE(home && rainHome);
-    EXPECT_LT(distance(home->box.centre(), onScreen(kCloudHome)), 2);
-    EXPECT_LT(distance(rainHome->box.centre(), onScreen(kRainHome)), 2)
-        << "the rain rests at " << rainHome->box.centre().x << ", " << rainHome->box.centre().y;
-    EXPECT_TRUE(said(game, "Rain.mp3")) << "it rains without a sound";
+void PrintTo(const Arrival& arrival, std::ostream* out) {
+    *out << arrival.tool << ", held " << arrival.hold << " s";
 }
 
-// Let go at once, and held still until the glide would have ended.
-INSTANTIATE_TEST_SUITE_P(HeldFor, CloudGlidingIn, testing::Values(0.0, 0.6));
+class ToolGlidingIn : public MonsterMadeGood, public testing::WithParamInterface<Arrival> {};
+
+TEST_P(ToolGlidingIn, TakenRestsAtHome) {
+    const Arrival& arrival = GetParam();
+    intoTheLevel(game);
+    if (arrival.rider) {
+        ASSERT_TRUE(game.waitFor("scene", {{"name", "Dust_MonsterView"}}, 20));
+    } else {
+        arrive(game, "Dust_MonsterView", 7.6);
+        rainOnTheMonster(game);
+    }
+    std::optional<playtest::NodeInfo> tool;
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+        tool = game.find(arrival.tool);
+        ASSERT_TRUE(tool);
+        if (tool->box.centre().x < 960) break;
+        game.frames(1);
+    }
+    const Vec2 finger = tool->box.centre() + Vec2{-10, -10};
+    ASSERT_GT(finger.x, onScreen(arrival.home).x + 100) << "the tool is home already";
+    const std::size_t since = game.events().size();
+    game.down(tool->box.centre());
+    ASSERT_EQ(tapsSince(since), 1u) << "the tool was not taken";
+    game.move(finger);
+    Vec2 riderFromFinger;
+    if (arrival.rider) {
+        const auto rider = game.find(arrival.rider);
+        ASSERT_TRUE(rider);
+        riderFromFinger = rider->box.centre() - finger;
+    }
+    game.wait(arrival.hold);
+    if (arrival.rider) {
+        const auto rider = game.find(arrival.rider);
+        ASSERT_TRUE(rider);
+        EXPECT_LT(distance(rider->box.centre() - finger, riderFromFinger), 2) << "the rain left the cloud";
+    }
+    game.up(finger);
+    game.wait(1.5);
+    const auto home = game.find(arrival.tool);
+    ASSERT_TRUE(home);
+    EXPECT_LT(distance(home->box.centre(), onScreen(arrival.home)), 2)
+        << "it rests at " << home->box.centre().x << ", " << home->box.centre().y;
+    if (arrival.rider) {
+        const auto rider = game.find(arrival.rider);
+        ASSERT_TRUE(rider);
+        EXPECT_LT(distance(rider->box.centre(), onScreen(arrival.riderHome)), 2)
+            << "the rain rests at " << rider->box.centre().x << ", " << rider->box.centre().y;
+        EXPECT_TRUE(said(game, "Rain.mp3")) << "it rains without a sound";
+    }
+}
+
+// Each let go at once, and held still until its glide would have ended.
+INSTANTIATE_TEST_SUITE_P(
+    EachTool, ToolGlidingIn,
+    testing::Values(Arrival{"DustMonster_cloud.png", kCloudHome, "Rain_cloud.plist", kRainHome, 0},
+                    Arrival{"DustMonster_cloud.png", kCloudHome, "Rain_cloud.plist", kRainHome, 0.6},
+                    Arrival{"DustMonster_seed-box.png", kSeedBoxHome, nullptr, {}, 0},
+                    Arrival{"DustMonster_seed-box.png", kSeedBoxHome, nullptr, {}, 0.4}));
 
 }  // namespace
 }  // namespace game
