@@ -128,7 +128,7 @@ void MonsterView_1::tapPile(std::size_t pile) {
     playSound("Tap On Garbage.mp3");
     Appriciation();
     tapped_[pile] = true;
-    const Vec2 place = at(TrashPiles::kPlaces[pile]);
+    const Vec2 place = at(TrashPiles::dust_position[pile]);
     engine::Sprite* tick = createSprite(this, "Monster1_right.png", place, kTickZ);
     tick->setScale(kTickStart);
     tick->runAction(engine::sequence(engine::spawn(engine::moveBy(kTickSeconds, {0, kTickRise * POSY}),

@@ -14,15 +14,15 @@ namespace game {
 
 struct TrashPiles {
     static constexpr int kCount = 9;
-    static constexpr std::array<engine::Vec2, kCount> kPlaces{{{835, 413},
-                                                               {882, 257},
-                                                               {123, 309},
-                                                               {59, 157},
-                                                               {142, 74},
-                                                               {279, 124},
-                                                               {379, 54},
-                                                               {519, 83},
-                                                               {703, 69}}};
+    static constexpr std::array<engine::Vec2, kCount> dust_position{{{835, 413},
+                                                                     {882, 257},
+                                                                     {123, 309},
+                                                                     {59, 157},
+                                                                     {142, 74},
+                                                                     {279, 124},
+                                                                     {379, 54},
+                                                                     {519, 83},
+                                                                     {703, 69}}};
     static constexpr int kPileZ = 1;
     static constexpr int kMonsterZ = 2;
     static constexpr int kSmellZ = 3;
@@ -37,7 +37,7 @@ struct TrashPiles {
     static std::array<engine::Sprite*, kCount> lay(engine::Node& layer) {
         std::array<engine::Sprite*, kCount> piles{};
         for (std::size_t pile = 0; pile < kCount; ++pile)
-            piles[pile] = createSprite(&layer, picture(pile), at(kPlaces[pile]), kPileZ);
+            piles[pile] = createSprite(&layer, picture(pile), at(dust_position[pile]), kPileZ);
         return piles;
     }
 };

@@ -783,7 +783,7 @@ inline void playFire(Driver& game, Tally& tally) {
 namespace trash {
 
 // The piles, as the level lays them out.
-inline constexpr const auto& kPiles = TrashPiles::kPlaces;
+inline constexpr const auto& kPiles = TrashPiles::dust_position;
 // The mouth of a bin lies from its middle upward; a held piece rides 100 units above the finger.
 inline constexpr Vec2 kFingerBelowMouth{-5, -65};
 // The hub's play phase, in its layer's units.
