@@ -12,6 +12,9 @@ namespace {
 using engine::Vec2;
 
 constexpr engine::Rect kPourZone{409, 266, 556, 341};
+constexpr Vec2 kBottlePlace{815, 610};
+constexpr float kSlideBy = 700;
+constexpr int kSlidingIn = 1;
 constexpr Vec2 kSpoutFromFinger{170, 20};
 constexpr int kOilPerDrop = 5;
 constexpr int kLastDropAt = 245;
@@ -27,14 +30,15 @@ public:
     void build() override {
         scene.scheduleVocal(0.5f);
         addStove(scene);
-        bottle_ = scene.addSprite("Cooking1_oil-bottle.png", {815, 610}, CookingPlayarea::kHeldZ);
-        bottle_->setPosition(bottle_->getPosition() + Vec2{700, 0});
+        bottle_ = scene.addSprite("Cooking1_oil-bottle.png", kBottlePlace, CookingPlayarea::kHeldZ);
+        bottle_->setPosition(bottle_->getPosition() + Vec2{kSlideBy, 0});
         bottle_->setRotation(6);
         bottle_->setAnchorPoint({0.8f, 0.5f});
         // The rocking is a permanent motion, so it does not keep the bottle from being taken.
         bottle_->runAction(
             engine::forever(engine::rotateBy(1, -6), engine::rotateBy(1, 6), engine::delay(0.2f)));
-        bottle_->runAction(engine::sequence(engine::delay(0.7f), engine::moveBy(1.2f, at(-700, 0))));
+        bottle_->runAction(engine::sequence(engine::delay(0.7f), engine::moveBy(1.2f, at(-kSlideBy, 0))),
+                           kSlidingIn);
         oil_ = scene.addSprite("Cooking1_Oil_use.png", {549, 328});
         oil_->setOpacity(0);
         marker_ = scene.addSprite("Cooking1_Oil-drop.png", CookingPlayarea::kParked, 30);
@@ -49,6 +53,9 @@ public:
         if (held_ || !scene.touches(bottle_)) return;
         held_ = true;
         scene.pickUp(bottle_);
+        // Taken as it slides in, the bottle slides no further under the finger, and goes home to its place.
+        bottle_->stopActionByTag(kSlidingIn);
+        scene.Home_Position = at(kBottlePlace);
     }
 
     void moved() override {

@@ -1,6 +1,10 @@
 // What the child can count on in the phases: a wrong drop costs nothing, a candle lights once and in the
-// frame that its wick is full, the salt falls from the shaker's holes, and Back or home at any moment ends
-// in the town with the frying stopped, so that the next visit starts at the intro.
+// frame that its wick is full, the salt falls from the shaker's holes, a tool taken on its way in comes to
+// rest at its place, and Back or home at any moment ends in the town with the frying stopped, so that the
+// next visit starts at the intro.
+#include <cctype>
+#include <string_view>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingOutput.h"
 #include "engine/particles/ParticleSystem.h"
@@ -125,6 +129,87 @@ TEST_F(CookingTest, SaltFallsFromTheShakersHoles) {
     for (const Vec2 grain : salt->particlePositions()) EXPECT_LT(grain.y, mouth.y + 10) << "it falls";
     game.up(finger);
 }
+
+// A tool that comes in, taken on its way, held still and let go, comes to rest where it rests when nobody
+// touches it. Some come in at the start of their phase, some once a step before them is done.
+struct Arrival {
+    int phase;
+    const char* tool;
+    Vec2 place;
+    // What is played first, and how long after it the finger lands.
+    std::function<void(Playtest&)> before;
+    double after;
+};
+class ArrivalTest : public CookingTest, public testing::WithParamInterface<Arrival> {};
+// "Phase1_Cooking1_oil_bottle".
+std::string arrivalName(const testing::TestParamInfo<Arrival>& info) {
+    std::string name = "Phase" + std::to_string(info.param.phase) + "_";
+    const std::string_view tool = info.param.tool;
+    for (const char c : tool.substr(0, tool.find('.')))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+void stirGravy(Playtest& game) {
+    game.wait(2);
+    play::cooking::stirFrom(game, play::mustFind(game, "cookingview3_useTool.png"), {720, 500}, 140);
+}
+void rubTomato(Playtest& game) {
+    stirGravy(game);
+    game.wait(2.2);
+    play::cooking::rubFrom(game, play::mustFind(game, "cooking_tin-tomato.png"),
+                           play::cooking::fingerOver(play::cooking::kPanSpots, {220, 80}));
+}
+void sauceOnPlates(Playtest& game) {
+    game.wait(2);
+    play::cooking::rubFrom(game, play::mustFind(game, "Cookingview_use_spoon11.png"),
+                           play::cooking::fingerOver(play::cooking::kPlateSpots, {120, 80}));
+}
+void cheeseOnPlates(Playtest& game) {
+    sauceOnPlates(game);
+    for (const Vec2 grater : {Vec2{173, 510}, Vec2{490, 397}, Vec2{836, 517}}) {
+        game.wait(2.6);
+        play::cooking::stirFrom(game, play::mustFind(game, "cookingCheese-cube.png"), grater, 130);
+    }
+}
+
+TEST_P(ArrivalTest, ATakenToolThatIsStillOnItsWayComesToRestAtItsPlace) {
+    const Arrival arrival = GetParam();
+    startAtPhase(arrival.phase);
+    Playtest game;
+    toFirstPhase(game);
+    if (arrival.before) arrival.before(game);
+    game.wait(arrival.after);
+    ASSERT_TRUE(game.find(arrival.tool)) << arrival.tool;
+    const auto where = [&] { return game.find(arrival.tool)->node->getPosition(); };
+    const Vec2 was = where();
+    game.frames(1);
+    ASSERT_GT(distance(where(), arrival.place), 20) << "the finger lands while the tool is on its way";
+    ASSERT_GT(distance(where(), was), 0) << "the tool is moving";
+    const Vec2 finger = game.find(arrival.tool)->box.centre();
+    game.down(finger);
+    game.wait(0.3);
+    game.up(finger);
+    game.wait(2.5);
+    shoot(game, "arrival-" + arrivalName({arrival, 0}));
+    EXPECT_NEAR(distance(where(), arrival.place), 0, 0.5) << where().x << ", " << where().y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, ArrivalTest,
+    testing::Values(Arrival{1, "Cooking1_oil-bottle.png", {815, 610}, {}, 0.5},
+                    Arrival{2, "Cookingview2_Food1.png", {1030, 243}, {}, 0.5},
+                    Arrival{2, "Cookingview2_Food2.png", {898, 201}, {}, 0.5},
+                    Arrival{3, "cookingview3_useTool.png", {947, 667}, {}, 0.5},
+                    Arrival{4, "cookingview4_food.png", {972, 226}, {}, 0.5},
+                    Arrival{5, "cookingview3_useTool.png", {947, 667}, {}, 0.5},
+                    Arrival{5, "cooking_tin-tomato.png", {947, 592}, stirGravy, 0.5},
+                    Arrival{5, "cookingview5_papersault_Salt-bottle.png", {871, 552}, rubTomato, 0.5},
+                    Arrival{7, "Cookingview_use_spoon.png", {955, 473}, {}, 0.5},
+                    Arrival{11, "Cookingview_use_spoon11.png", {955, 700}, {}, 0.0},
+                    Arrival{11, "cookingCheese-cube.png", {187, 560}, sauceOnPlates, 1.5},
+                    Arrival{11, "cookingleafe.png", {784, 191}, cheeseOnPlates, 1.5}),
+    arrivalName);
 
 // Back or the home button, from a phase with the frying on, from one in the middle of a drag, and from the
 // served meal.
