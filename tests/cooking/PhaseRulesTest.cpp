@@ -141,8 +141,9 @@ struct Arrival {
     double after;
 };
 class ArrivalTest : public CookingTest, public testing::WithParamInterface<Arrival> {};
-// "Phase1_Cooking1_oil_bottle".
-std::string arrivalName(const testing::TestParamInfo<Arrival>& info) {
+// "Phase1_Cooking1_oil_bottle", for a case that names its phase and its tool.
+template <typename Case>
+std::string toolName(const testing::TestParamInfo<Case>& info) {
     std::string name = "Phase" + std::to_string(info.param.phase) + "_";
     const std::string_view tool = info.param.tool;
     for (const char c : tool.substr(0, tool.find('.')))
@@ -191,7 +192,7 @@ TEST_P(ArrivalTest, ATakenToolThatIsStillOnItsWayComesToRestAtItsPlace) {
     game.wait(0.3);
     game.up(finger);
     game.wait(2.5);
-    shoot(game, "arrival-" + arrivalName({arrival, 0}));
+    shoot(game, "arrival-" + toolName<Arrival>({arrival, 0}));
     EXPECT_NEAR(distance(where(), arrival.place), 0, 0.5) << where().x << ", " << where().y;
 }
 
@@ -209,7 +210,49 @@ INSTANTIATE_TEST_SUITE_P(
                     Arrival{11, "Cookingview_use_spoon11.png", {955, 700}, {}, 0.0},
                     Arrival{11, "cookingCheese-cube.png", {187, 560}, sauceOnPlates, 1.5},
                     Arrival{11, "cookingleafe.png", {784, 191}, cheeseOnPlates, 1.5}),
-    arrivalName);
+    toolName<Arrival>);
+
+// A tool let go away from its work and touched again at once, on its way home, still comes to rest at home:
+// the second touch neither takes it nor sends it on a second trip.
+struct Return {
+    int phase;
+    const char* tool;
+    Vec2 place;
+};
+class ReturnTest : public CookingTest, public testing::WithParamInterface<Return> {};
+
+TEST_P(ReturnTest, AToolTouchedAgainOnItsWayHomeComesToRestAtHome) {
+    const Return tool = GetParam();
+    startAtPhase(tool.phase);
+    Playtest game;
+    toFirstPhase(game);
+    game.wait(2);
+    const auto where = [&] { return game.find(tool.tool)->node->getPosition(); };
+    ASSERT_NEAR(distance(where(), tool.place), 0, 0.5) << "at rest before the first touch";
+    Vec2 finger = middleOf(game, tool.tool);
+    game.down(finger);
+    moveTo(game, finger, tool.place + Vec2{-120, -60}, 4);
+    game.up(finger);
+    // Eased back out, it passes home within a fifth of a second; a wrong drop on the table sooner still.
+    game.frames(1);
+    ASSERT_GT(distance(where(), tool.place), 20) << "on its way home";
+    finger = middleOf(game, tool.tool);
+    game.down(finger);
+    moveTo(game, finger, tool.place + Vec2{-60, -120}, 4);
+    game.up(finger);
+    game.wait(2);
+    EXPECT_NEAR(distance(where(), tool.place), 0, 0.5) << where().x << ", " << where().y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, ReturnTest,
+                         testing::Values(Return{1, "Cooking1_oil-bottle.png", {815, 610}},
+                                         Return{3, "cookingview3_useTool.png", {947, 667}},
+                                         Return{5, "cookingview3_useTool.png", {947, 667}},
+                                         Return{7, "Cookingview_use_spoon.png", {955, 473}},
+                                         Return{9, "cookingview9_UseSpoonDish_6.png", {878, 197}},
+                                         Return{10, "cooking_candleview_hand.png", {871, 152}},
+                                         Return{11, "Cookingview_use_spoon11.png", {955, 700}}),
+                         toolName<Return>);
 
 // Back or the home button, from a phase with the frying on, from one in the middle of a drag, and from the
 // served meal.
