@@ -254,8 +254,8 @@ INSTANTIATE_TEST_SUITE_P(Tools, ReturnTest,
                                          Return{11, "Cookingview_use_spoon11.png", {955, 700}}),
                          toolName<Return>);
 
-// Back or the home button, from a phase with the frying on, from one in the middle of a drag, and from the
-// served meal.
+// Back or the home button, from the sauce with the frying on, in the middle of a drag or not, and from the
+// served meal, whose burst and next button are still to come.
 struct Leaving {
     int phase;
     bool home;
@@ -265,25 +265,23 @@ class LeavingTest : public CookingTest, public testing::WithParamInterface<Leavi
 
 TEST_P(LeavingTest, BackOrHomeEndsInTheTownWithTheFryingStoppedAndTheNextVisitStartsAtTheIntro) {
     const Leaving leaving = GetParam();
-    startAtPhase(4);
+    startAtPhase(leaving.phase == 12 ? 12 : 4);
     Playtest game;
     // Heard here, so that what loops on can be seen.
     auto* sounds = new engine::RecordingOutput;
     engine::audio().open(std::unique_ptr<engine::AudioOutput>(sounds));
     toFirstPhase(game);
     game.wait(2);
-    EXPECT_THAT(sounds->loopingEffects(), ElementsAre("fry sound.mp3"));
-    carry(game, "cookingview4_food.png", {570, 220});
-    ASSERT_TRUE(nextPhase(game, 2));
-    EXPECT_THAT(sounds->loopingEffects(), ElementsAre("fry sound.mp3"))
-        << "the frying goes on under the sauce";
-    if (leaving.phase == 12) {
-        routes().levels[2] = [] {
-            globals.Running_CookingPlayarea = 11;
-            return CookingPlayarea::createScene();
-        };
+    Vec2 finger = onScreen({512, 400}, 1);
+    if (leaving.phase == 5) {
+        EXPECT_THAT(sounds->loopingEffects(), ElementsAre("fry sound.mp3"));
+        carry(game, "cookingview4_food.png", {570, 220});
+        ASSERT_TRUE(nextPhase(game, 2));
+        EXPECT_THAT(sounds->loopingEffects(), ElementsAre("fry sound.mp3"))
+            << "the frying goes on under the sauce";
+        finger = middleOf(game, "cookingview3_useTool.png");
     }
-    Vec2 finger = middleOf(game, "cookingview3_useTool.png");
+    ASSERT_EQ(globals.Running_CookingPlayarea, leaving.phase);
     if (leaving.midDrag) {
         game.down(finger);
         moveTo(game, finger, {700, 480});
@@ -296,18 +294,24 @@ TEST_P(LeavingTest, BackOrHomeEndsInTheTownWithTheFryingStoppedAndTheNextVisitSt
         game.back();
     }
     ASSERT_TRUE(game.waitFor("scene", {{"name", "LevelScreen"}}, 3));
+    const std::size_t inTown = game.events().size();
     EXPECT_THAT(sounds->loopingEffects(), IsEmpty());
     EXPECT_EQ(globals.Running_CookingPlayarea, 0);
 
     resetRoutes();
     game.wait(3.1);
+    // Nothing that the phase had scheduled follows the player, such as the served meal's burst.
+    EXPECT_THAT(effectsSince(game, inTown), testing::Not(testing::Contains("PARTICLE.mp3")));
+    EXPECT_EQ(game.sceneName(), "LevelScreen");
     play::tapHouse(game, play::kKitchen);
     EXPECT_TRUE(game.waitFor("scene", {{"name", "CookingStartngSreen"}}, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LeavingTest,
                          testing::Values(Leaving{5, false, false}, Leaving{5, false, true},
-                                         Leaving{5, true, false}, Leaving{5, true, true}));
+                                         Leaving{5, true, false}, Leaving{5, true, true},
+                                         Leaving{12, false, false}, Leaving{12, false, true},
+                                         Leaving{12, true, false}));
 
 }  // namespace
 }  // namespace game
