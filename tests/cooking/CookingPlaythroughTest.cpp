@@ -2,6 +2,9 @@
 // meal's next button, with the bar gaining what each phase is worth, also when it fills on the way.
 #include <algorithm>
 #include <array>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "Classes/app/Globals.h"
 #include "tests/cooking/CookingFixture.h"
@@ -29,6 +32,48 @@ constexpr std::initializer_list<Vec2> kPlateSpots = {
     {86, 360},  {160, 321}, {264, 355}, {168, 422}, {177, 374}, {380, 254},
     {454, 208}, {563, 237}, {480, 321}, {475, 266}, {725, 377}, {812, 334},
     {897, 374}, {799, 433}, {814, 386}, {759, 562}, {795, 565}, {834, 562}};
+
+// Mirna's lines, in the order in which this play-through hears them; where she picks one of two, either.
+const std::vector<std::vector<std::string>> kLines = {
+    {"POUR FEW DROPS OF OIL .mp3", "POUR SOME POIL .mp3"},
+    {"NOW ADD SOME ONION AND GARLIC .mp3"},
+    {"STIR IT PROPERLY .mp3"},
+    {"ADD SOME MEAT .mp3"},
+    {"NOW IT'S TIME TO ADD THE TOMATO SAUCE .mp3"},
+    {"add some salt.mp3"},
+    {"ADD SOME PEPER .mp3"},
+    // Once the pepper is in, and again half-way through the mixing.
+    {"MIX IT WELL .mp3", "MIX EVERYTHING WELL .mp3"},
+    {"MIX IT WELL .mp3", "MIX EVERYTHING WELL .mp3"},
+    {"TAP TO OPEN THE SPAGHETTI.mp3"},
+    {"WE NEED TO BOIL THE SPAGHETTI.mp3"},
+    {"WELL DONE NOW WITH THE HELP OF SPOON STIR IT .mp3"},
+    {"WAIT FOR A WHILE .mp3"},
+    {"ARRANGE THE TABLE .mp3"},
+    // The first plate goes onto the first plate's shadow, after the spoons.
+    {"WELL DONE .mp3"},
+    {"LIGHT THE CANDLE .mp3"},
+    {"GOING GOD .mp3"},
+    {"ADD SOME SAUCE ON TOP OF IT .mp3"},
+    {"YUMMY CHEESE.mp3"},
+    {"NOW GARNISH IT .mp3"},
+    // The last leaf goes onto the first plate.
+    {"IT;S READY .mp3"},
+    {"WOW IT'S READY TO EAT .mp3"},
+};
+// Her one line that this play-through must not hear: the first leaf goes onto the second plate.
+constexpr const char* kUnheardLine = "ALMOST COMPLETED.mp3";
+
+// The lines of the cooking phases that the game played, in order.
+std::vector<std::string> linesHeard(const playtest::Driver& game) {
+    std::set<std::string> lines{kUnheardLine};
+    for (const auto& choice : kLines) lines.insert(choice.begin(), choice.end());
+    std::vector<std::string> heard;
+    for (const auto& event : game.events("effect")) {
+        if (lines.contains(event["file"])) heard.push_back(event["file"]);
+    }
+    return heard;
+}
 
 // Through the slicing or straight from the first phase, with the bar's stored value when the game starts.
 struct Start {
@@ -206,6 +251,9 @@ TEST_P(CookingPlaythroughTest, FromTheOilToTheServedMealByTouchesAloneTheBarGain
     // The served meal: the next button grows in after 5 s and opens the dress-up level.
     game.wait(4);
     shoot(game, "phase12-served");
+    std::vector<testing::Matcher<std::string>> lines;
+    for (const auto& choice : kLines) lines.push_back(testing::AnyOfArray(choice));
+    EXPECT_THAT(linesHeard(game), testing::ElementsAreArray(lines));
     const auto next = game.find("Setting_6.png");
     ASSERT_TRUE(next);
     EXPECT_TRUE(next->box.intersects({0, 0, 1024, 768}));
