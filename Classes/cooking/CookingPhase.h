@@ -44,11 +44,6 @@ protected:
 // The phase of that number, 1 to 12; null for any other.
 std::unique_ptr<CookingPhase> makeCookingPhase(int phase, CookingPlayarea& scene);
 
-// Food carried into the small pan stays there, to be seen, and is no longer taken: its opacity marks it.
-constexpr int kOnThePlate = 255;
-constexpr int kSettledInPan = 254;
-void settleInPan(engine::Node& food, engine::Vec2 design, float scale);
-
 // The stove: Mirna at the left and the big pan, which the oil, the frying and the sauce share.
 void addStove(CookingPlayarea& scene);
 // The point of a stirring tool that must lie over the work: parked, hidden, at the held tools' z-order.

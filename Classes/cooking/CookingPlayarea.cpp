@@ -271,13 +271,6 @@ void CookingPlayarea::reopenSpots(std::span<engine::Sprite* const> spots) {
     for (engine::Sprite* spot : spots) spot->setOpacity(kSpotOpen);
 }
 
-void settleInPan(engine::Node& food, Vec2 design, float scale) {
-    constexpr float kSettleSeconds = 0.2f;
-    food.setOpacity(kSettledInPan);
-    food.runAction(engine::spawn(engine::easeOut(engine::moveTo(kSettleSeconds, at(design)), 2),
-                                 engine::scaleTo(kSettleSeconds, scale * POSX, scale * POSY)));
-}
-
 void addStove(CookingPlayarea& scene) {
     scene.addBackground("CookingView1_bgipad.png");
     scene.addSprite("CookingView1_character.png", {111, 310});

@@ -13,8 +13,7 @@ namespace {
 
 using engine::Vec2;
 
-constexpr Vec2 kPanPlace{650, 264};
-constexpr Vec2 kMeat{972, 226};
+constexpr Vec2 kMeat{784, 502};
 
 class MeatPhase : public PanFoodPhase {
 public:
@@ -41,7 +40,7 @@ public:
         if (scene.Drag_State != 1) return;
         scene.Drag_State = 0;
         if (!dropsInPan()) return;
-        intoPan(kPanPlace);
+        intoPan();
         ring_->stopAllActions();
         ring_->setVisible(false);
         engine::logDebug("done");

@@ -13,9 +13,7 @@ namespace {
 
 using engine::Vec2;
 
-constexpr Vec2 kPortions[] = {{1030, 243}, {898, 201}};
-// Where each portion settles on the pan's floor, clear of Mirna's arm, small with the distance.
-constexpr Vec2 kPanPlace[] = {{618, 262}, {680, 272}};
+constexpr Vec2 kPortions[] = {{842, 519}, {710, 477}};
 constexpr int kPortionZ = 2;
 
 class OnionGarlicPhase : public PanFoodPhase {
@@ -41,7 +39,7 @@ public:
         scene.Drag_State = 0;
         if (!dropsInPan()) return;
         scene.addProgress(3);
-        intoPan(kPanPlace[scene.Drag_Index - 1]);
+        intoPan();
         if (scene.Placed_Count < static_cast<int>(portions_.size())) return;
         ring_->stopAllActions();
         ring_->setPosition(CookingPlayarea::kParked);

@@ -12,10 +12,7 @@ using engine::Vec2;
 constexpr engine::Rect kPanBottom{436, 265, 268, 62};
 constexpr Vec2 kAboveFinger{0, 80};
 constexpr Vec2 kIntoPan{566, 293};
-// The plate lies on the worktop right of the hob, clear of the spoon in Mirna's hand.
-constexpr Vec2 kPlate{962, 223};
-// Food on the small pan's floor shows this much of its size.
-constexpr float kPanScale = 0.6f;
+constexpr Vec2 kPlate{774, 499};
 
 }  // namespace
 
@@ -28,7 +25,7 @@ void PanFoodPhase::addPanAndPlate() {
 void PanFoodPhase::began() {
     if (scene.Drag_State != 0) return;
     for (std::size_t i = 0; i < foods_.size(); ++i) {
-        if (!scene.canPickUp(foods_[i]) || foods_[i]->getOpacity() != kOnThePlate) continue;
+        if (!scene.canPickUp(foods_[i])) continue;
         scene.Drag_State = 1;
         scene.Drag_Index = static_cast<int>(i) + 1;
         scene.pickUp(foods_[i]);
@@ -50,9 +47,9 @@ bool PanFoodPhase::dropsInPan() {
     return false;
 }
 
-void PanFoodPhase::intoPan(Vec2 design) {
+void PanFoodPhase::intoPan() {
     ++scene.Placed_Count;
-    settleInPan(*held(), design, kPanScale);
+    held()->setPosition(CookingPlayarea::kParked);
     scene.Touch_Method(0.2f);
     scene.particleLayer()->ResetParticle(false, at(kIntoPan), 0.01f);
     PutSound();

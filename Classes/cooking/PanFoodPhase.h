@@ -1,6 +1,6 @@
 // What the two phases that carry food from the plate into the small pan share: Mirna by the pan, the plate
-// sliding in at the worktop's right, taking a piece that still lies on the plate, carrying it above the
-// finger, and letting it settle on the pan's floor with a burst and a put sound.
+// sliding in beside her, taking a piece from the plate, carrying it above the finger, and letting it go into
+// the pan with a burst and a put sound.
 #pragma once
 
 #include <span>
@@ -13,8 +13,8 @@ class PanFoodPhase : public CookingPhase {
 public:
     using CookingPhase::CookingPhase;
 
-    // The touch takes the first of the pieces that lies on the plate and is at rest; Drag_Index names it
-    // from 1.
+    // The touch takes the first of the pieces that is at rest under the finger; Drag_Index names it from 1.
+    // A piece in the pan is parked out of reach.
     void began() override;
     // The held piece follows the finger, a little above it.
     void moved() override;
@@ -30,8 +30,8 @@ protected:
     engine::Sprite* held() const;
     // True when the held piece lies over the pan's floor; otherwise it goes back to the plate.
     bool dropsInPan();
-    // Settles the held piece on the pan's floor at `design`, counts it, and sounds and bursts it in.
-    void intoPan(engine::Vec2 design);
+    // The held piece goes into the pan, out of sight: counted, with a burst and a put sound.
+    void intoPan();
 
 private:
     engine::Sprite* plate_ = nullptr;

@@ -15,11 +15,8 @@ namespace {
 using engine::Vec2;
 
 constexpr engine::Rect kPanZone{354, 170, 222, 35};
-// The packet stands clear of Mirna's cheek, and the open one hangs from the finger by its top, so that it
-// goes down into the pan below her face.
-constexpr Vec2 kPacketPlace{830, 308};
-constexpr Vec2 kHint{879, 277};
-constexpr Vec2 kHeldFromFinger{0, -160};
+constexpr Vec2 kPacketPlace{791, 308};
+constexpr Vec2 kHint{840, 277};
 constexpr float kRiseBy = 700;
 constexpr int kClosed = 255;
 constexpr int kOpen = 255;
@@ -71,7 +68,7 @@ public:
     }
 
     void moved() override {
-        if (scene.Drag_State == 1) open_->setPosition(finger() + kHeldFromFinger);
+        if (scene.Drag_State == 1) open_->setPosition(finger());
     }
 
     void ended() override {

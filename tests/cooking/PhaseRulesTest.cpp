@@ -1,5 +1,6 @@
 // What the child can count on in the phases: a wrong drop costs nothing, a candle lights once and in the
-// frame that its wick is full, the salt falls from the shaker's holes, a tool taken on its way in comes to
+// frame that its wick is full, the salt falls from the shaker's holes, food goes into the small pan out of
+// sight, the open packet hangs centred on the finger, a tool taken on its way in or on its way home comes to
 // rest at its place, and Back or home at any moment ends in the town with the frying stopped, so that the
 // next visit starts at the intro.
 #include <cctype>
@@ -130,6 +131,35 @@ TEST_F(CookingTest, SaltFallsFromTheShakersHoles) {
     game.up(finger);
 }
 
+TEST_F(CookingTest, FoodCarriedIntoTheSmallPanGoesOutOfSight) {
+    for (const int phase : {2, 4}) {
+        startAtPhase(phase);
+        Playtest game;
+        toFirstPhase(game);
+        game.wait(2);
+        const std::string food = phase == 2 ? "Cookingview2_Food1.png" : "cookingview4_food.png";
+        carry(game, food, play::cooking::kOverPan);
+        game.wait(0.5);
+        const auto shown = game.find(food);
+        ASSERT_TRUE(shown);
+        EXPECT_FALSE(shown->box.intersects({0, 0, 1024, 768})) << food;
+    }
+}
+
+TEST_F(CookingTest, TheOpenSpaghettiPacketIsCarriedCentredOnTheFinger) {
+    startAtPhase(6);
+    Playtest game;
+    toFirstPhase(game);
+    game.wait(2);
+    game.tap(middleOf(game, "cookimg_pack-spageti.png"));
+    game.wait(0.5);
+    Vec2 finger = middleOf(game, "cookimg_open--spageti.png");
+    game.down(finger);
+    moveTo(game, finger, {640, 520});
+    EXPECT_NEAR(distance(middleOf(game, "cookimg_open--spageti.png"), finger), 0, 0.5);
+    game.up(finger);
+}
+
 // A tool that comes in, taken on its way, held still and let go, comes to rest where it rests when nobody
 // touches it. Some come in at the start of their phase, some once a step before them is done.
 struct Arrival {
@@ -199,10 +229,10 @@ TEST_P(ArrivalTest, ATakenToolThatIsStillOnItsWayComesToRestAtItsPlace) {
 INSTANTIATE_TEST_SUITE_P(
     Tools, ArrivalTest,
     testing::Values(Arrival{1, "Cooking1_oil-bottle.png", {815, 610}, {}, 0.5},
-                    Arrival{2, "Cookingview2_Food1.png", {1030, 243}, {}, 0.5},
-                    Arrival{2, "Cookingview2_Food2.png", {898, 201}, {}, 0.5},
+                    Arrival{2, "Cookingview2_Food1.png", {842, 519}, {}, 0.5},
+                    Arrival{2, "Cookingview2_Food2.png", {710, 477}, {}, 0.5},
                     Arrival{3, "cookingview3_useTool.png", {947, 667}, {}, 0.5},
-                    Arrival{4, "cookingview4_food.png", {972, 226}, {}, 0.5},
+                    Arrival{4, "cookingview4_food.png", {784, 502}, {}, 0.5},
                     Arrival{5, "cookingview3_useTool.png", {947, 667}, {}, 0.5},
                     Arrival{5, "cooking_tin-tomato.png", {947, 592}, stirGravy, 0.5},
                     Arrival{5, "cookingview5_papersault_Salt-bottle.png", {871, 552}, rubTomato, 0.5},
