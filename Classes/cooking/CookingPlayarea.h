@@ -35,8 +35,6 @@ public:
     CookingPlayarea();
     ~CookingPlayarea() override;
 
-    // The phase that this scene plays, 1 to 12.
-    int phase() const { return phase_; }
     // Opens the next phase through a 0.4 s fade, or, after the served meal, lets the next button pulse.
     void View_Complete();
     void Start_Vocal() override;
