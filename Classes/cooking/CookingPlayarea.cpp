@@ -54,9 +54,9 @@ CookingPlayarea::CookingPlayarea() = default;
 CookingPlayarea::~CookingPlayarea() = default;
 
 void CookingPlayarea::build() {
-    addProgressBar(kBarZ);
-    addSettingPanel(kPanelZ);
-    addParticleLayer(kParticleLayerZ);
+    Progress = addProgressBar(kBarZ);
+    Settings_Layer = addSettingPanel(kPanelZ);
+    Particle_Layer = addParticleLayer(kParticleLayerZ);
     Hint_Layer = addChild(HintAnimation::create(), kHintLayerZ);
 
     phase_ = ++globals.Running_CookingPlayarea;
@@ -67,7 +67,7 @@ void CookingPlayarea::build() {
 
     if (!globals.isIphone5) return;
     if (phase_ == kPhases) {
-        settingPanel()->setScaleX(kWideSqueeze.layer);
+        Settings_Layer->setScaleX(kWideSqueeze.layer);
     } else {
         setScaleX(kWideSqueeze.layer);
         if (Background_Sprite) Background_Sprite->setScaleX(kWideSqueeze.background);
@@ -80,7 +80,7 @@ void CookingPlayarea::Start_Vocal() {
 
 void CookingPlayarea::View_Complete() {
     if (phase_ >= kPhases) {
-        settingPanel()->autoOpenSettingPanel();
+        Settings_Layer->autoOpenSettingPanel();
         return;
     }
     replaceSceneFrom(*this, engine::TransitionFade::create(kFadeSeconds, createScene()));
@@ -160,6 +160,8 @@ void CookingPlayarea::addCover(const std::string& brushFile) {
     constexpr int kCoverZ = 4;
     constexpr int kBrushZ = -10;
     cover_ = RubAwayCover(*this, brushFile, kCoverZ, kBrushZ);
+    Bake_Canvas = cover_.canvas();
+    Eraser_Brush = cover_.brush();
 }
 
 bool CookingPlayarea::touches(const engine::Node* node) const {
@@ -219,11 +221,11 @@ void CookingPlayarea::releaseDrop(const std::string& file, Vec2 point) {
 }
 
 void CookingPlayarea::addProgress(float step) {
-    progressBar()->Update_Progress(step);
+    Progress->Update_Progress(step);
 }
 
 void CookingPlayarea::showPanel(bool shown) {
-    settingPanel()->setVisible(shown);
+    Settings_Layer->setVisible(shown);
 }
 
 void CookingPlayarea::takeStirringTool(const Stirring& stirring) {
@@ -261,7 +263,7 @@ void CookingPlayarea::reachSpots(std::span<engine::Sprite* const> spots,
                                  const std::function<void(engine::Sprite&)>& reached) {
     for (engine::Sprite* spot : spots) {
         if (spot->getOpacity() != kSpotOpen) continue;
-        if (!spot->getBoundingBox().intersects(cover_.brush()->getBoundingBox())) continue;
+        if (!spot->getBoundingBox().intersects(Eraser_Brush->getBoundingBox())) continue;
         spot->setOpacity(kSpotReached);
         reached(*spot);
     }

@@ -39,7 +39,10 @@ public:
     void View_Complete();
     void Start_Vocal() override;
 
-    // What the phases share.
+    // What the phases share: the shared layers, and the progress bar that each finished step reports to.
+    Progress_Bar* Progress = nullptr;
+    SettingPanel* Settings_Layer = nullptr;
+    ParticleSetup* Particle_Layer = nullptr;
     engine::Sprite* Background_Sprite = nullptr;
     HintAnimation* Hint_Layer = nullptr;
     engine::ParticleSystem* ToolComplete_Particle = nullptr;
@@ -66,6 +69,9 @@ public:
     void scheduleVocal(float seconds);
     RubAwayCover& cover() { return cover_; }
     void addCover(const std::string& brushFile);
+    // The cover's canvas and brush, once added.
+    engine::RenderTexture* Bake_Canvas = nullptr;
+    engine::Sprite* Eraser_Brush = nullptr;
 
     // The drag. A tool can be taken when the finger is on it and, unless it moves for good, it is at rest.
     bool touches(const engine::Node* node) const;

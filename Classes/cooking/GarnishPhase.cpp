@@ -85,7 +85,7 @@ public:
         panFood_ = scene.addSprite("cookingFoodOndish.png", {798, 565}, 1);
         panFood_->setScale(0.8f * POSX, 0.8f * POSY);
         scene.addCover("cookingtin-tomato-part.png");
-        scene.cover().brush()->setScale(0.9f * POSX, 0.45f * POSY);
+        scene.Eraser_Brush->setScale(0.9f * POSX, 0.45f * POSY);
         spoon_ = scene.addSprite("Cookingview_use_spoon11.png", {955, 700}, CookingPlayarea::kHeldZ);
         spoon_->setPosition(spoon_->getPosition() + Vec2{kRight, 0});
         spoon_->setScale(0.37f * POSX, 0.37f * POSY);
@@ -258,7 +258,7 @@ private:
             rings_[k]->setVisible(false);
             leaf->setOpacity(kLeafPlaced);
             leaf->runAction(easeBackOut(moveTo(0.3f, cheese_[k]->getPosition())));
-            scene.particleLayer()->ResetParticle(false, cheese_[k]->getPosition(), 0.2f);
+            scene.Particle_Layer->ResetParticle(false, cheese_[k]->getPosition(), 0.2f);
             ++leavesPlaced_;
             PutSound();
             if (k != 1 && leavesPlaced_ == 1) playSound("ALMOST COMPLETED.mp3");

@@ -51,7 +51,7 @@ void PanFoodPhase::intoPan() {
     ++scene.Placed_Count;
     held()->setPosition(CookingPlayarea::kParked);
     scene.Touch_Method(0.2f);
-    scene.particleLayer()->ResetParticle(false, at(kIntoPan), 0.01f);
+    scene.Particle_Layer->ResetParticle(false, at(kIntoPan), 0.01f);
     PutSound();
 }
 

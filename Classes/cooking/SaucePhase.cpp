@@ -54,9 +54,9 @@ public:
         salt_ = hiddenLayer("cookingview5_papersault_Salt.png", {538, 345});
         pepper_ = hiddenLayer("cookingview5_papersault_Papper.png", {538, 345});
         scene.addCover("cookingtin-tomato-part.png");
-        brush().setScale(POSX, 0.65f * POSY);
+        scene.Eraser_Brush->setScale(POSX, 0.65f * POSY);
         // Turned anew every frame, so that the rubbed edge is ragged rather than a stamped rectangle.
-        brush().runAction(engine::repeat(engine::kEndless, engine::rotateBy(0.01f, 360)));
+        scene.Eraser_Brush->runAction(engine::repeat(engine::kEndless, engine::rotateBy(0.01f, 360)));
         tin_ = waitingTool("cooking_tin-tomato.png", {947, 592}, {0.85f, 0.5f});
         saltBottle_ = waitingTool("cookingview5_papersault_Salt-bottle.png", {871, 552}, {0.85f, 0.5f});
         pepperBottle_ = waitingTool("cookingview5_papersault_Papper-bottle.png", {871, 552}, {0.85f, 0.5f});
@@ -150,8 +150,6 @@ public:
     }
 
 private:
-    engine::Sprite& brush() { return *scene.cover().brush(); }
-
     engine::Sprite* hiddenLayer(const char* file, Vec2 design) {
         engine::Sprite* layer = scene.addSprite(file, design, kLayerZ);
         layer->setVisible(false);
@@ -184,7 +182,7 @@ private:
         scene.cover().rub(finger() - at(kTinPourFromFinger));
         scene.reachSpots(spots_, [this](engine::Sprite&) {
             ++sauceHits_;
-            scene.releaseDrop("cookingtin-tomato-part.png", brush().getPosition());
+            scene.releaseDrop("cookingtin-tomato-part.png", scene.Eraser_Brush->getPosition());
             scene.playWithCooldown("tomato catchup Put in Pan.mp3", 3.05f, 2);
             if (sauceHits_ == kSpotCount) tomatoDone();
         });

@@ -16,7 +16,7 @@ public:
         // Kept, unseen, for what every touch end does to the background.
         scene.addBackground("CookingView1_bgipad.png")->setScale(0);
         scene.addCharacter("Last_Screen.json", {512, -750}, 1.1f, "One_Hand_Happy_EB");
-        scene.particleLayer()->ResetParticle(true, at(512, 384), 4);
+        scene.Particle_Layer->ResetParticle(true, at(512, 384), 4);
         scene.scheduleOnce(&CookingPlayarea::View_Complete, 5);
     }
 

@@ -102,7 +102,7 @@ private:
         held()->runAction(
             sequence(easeBackOut(moveTo(0.3f, shadow->getPosition())), KxZorderLocal::create(1)));
         scene.Touch_Method(0.4f);
-        scene.particleLayer()->ResetParticle(false, shadow->getPosition(), 0.3f);
+        scene.Particle_Layer->ResetParticle(false, shadow->getPosition(), 0.3f);
         held()->setOpacity(kPlaced);
         rings_[index(k)]->setVisible(false);
     }
