@@ -275,8 +275,8 @@ void CookingPlayarea::reopenSpots(std::span<engine::Sprite* const> spots) {
 
 void addStove(CookingPlayarea& scene) {
     scene.addBackground("CookingView1_bgipad.png");
-    scene.addSprite("CookingView1_character.png", {111, 310});
-    scene.addSprite("CookingView1_Pan.png", {669, 333});
+    scene.Character_Sprite = scene.addSprite("CookingView1_character.png", {111, 310});
+    scene.Pan_Sprite = scene.addSprite("CookingView1_Pan.png", {669, 333});
 }
 
 engine::Sprite* addStirTip(CookingPlayarea& scene) {

@@ -44,6 +44,10 @@ public:
     SettingPanel* Settings_Layer = nullptr;
     ParticleSetup* Particle_Layer = nullptr;
     engine::Sprite* Background_Sprite = nullptr;
+    // The stove's cook and pan, and the oil in the pan.
+    engine::Sprite* Character_Sprite = nullptr;
+    engine::Sprite* Pan_Sprite = nullptr;
+    engine::Sprite* Oil_Sprite = nullptr;
     HintAnimation* Hint_Layer = nullptr;
     engine::ParticleSystem* ToolComplete_Particle = nullptr;
     engine::Vec2 Home_Position;

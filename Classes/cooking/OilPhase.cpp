@@ -30,72 +30,71 @@ public:
     void build() override {
         scene.scheduleVocal(0.5f);
         addStove(scene);
-        bottle_ = scene.addSprite("Cooking1_oil-bottle.png", kBottlePlace, CookingPlayarea::kHeldZ);
-        bottle_->setPosition(bottle_->getPosition() + Vec2{kSlideBy, 0});
-        bottle_->setRotation(6);
-        bottle_->setAnchorPoint({0.8f, 0.5f});
+        Bottle_Sprite = scene.addSprite("Cooking1_oil-bottle.png", kBottlePlace, CookingPlayarea::kHeldZ);
+        Bottle_Sprite->setPosition(Bottle_Sprite->getPosition() + Vec2{kSlideBy, 0});
+        Bottle_Sprite->setRotation(6);
+        Bottle_Sprite->setAnchorPoint({0.8f, 0.5f});
         // The rocking is a permanent motion, so it does not keep the bottle from being taken.
-        bottle_->runAction(
+        Bottle_Sprite->runAction(
             engine::forever(engine::rotateBy(1, -6), engine::rotateBy(1, 6), engine::delay(0.2f)));
-        bottle_->runAction(engine::sequence(engine::delay(0.7f), engine::moveBy(1.2f, at(-kSlideBy, 0))),
-                           kSlidingIn);
-        oil_ = scene.addSprite("Cooking1_Oil_use.png", {549, 328});
-        oil_->setOpacity(0);
-        marker_ = scene.addSprite("Cooking1_Oil-drop.png", CookingPlayarea::kParked, 30);
-        marker_->setPosition(CookingPlayarea::kParked);
-        marker_->setVisible(false);
+        Bottle_Sprite->runAction(
+            engine::sequence(engine::delay(0.7f), engine::moveBy(1.2f, at(-kSlideBy, 0))), kSlidingIn);
+        scene.Oil_Sprite = scene.addSprite("Cooking1_Oil_use.png", {549, 328});
+        scene.Oil_Sprite->setOpacity(0);
+        Drop_Marker = scene.addSprite("Cooking1_Oil-drop.png", CookingPlayarea::kParked, 30);
+        Drop_Marker->setPosition(CookingPlayarea::kParked);
+        Drop_Marker->setVisible(false);
         scene.Touch_Method(2);
     }
 
     void startVocal() override { playSound(engine::randomChoice(kLines)); }
 
     void began() override {
-        if (held_ || !scene.touches(bottle_)) return;
-        held_ = true;
-        scene.pickUp(bottle_);
+        if (Bottle_Held || !scene.touches(Bottle_Sprite)) return;
+        Bottle_Held = true;
+        scene.pickUp(Bottle_Sprite);
         // Taken as it slides in, the bottle slides no further under the finger, and goes home to its place.
-        bottle_->stopActionByTag(kSlidingIn);
+        Bottle_Sprite->stopActionByTag(kSlidingIn);
         scene.Home_Position = at(kBottlePlace);
     }
 
     void moved() override {
-        if (!held_ || done_) return;
-        bottle_->setPosition(finger());
-        marker_->setPosition(finger() - kSpoutFromFinger);
+        if (!Bottle_Held || done_) return;
+        Bottle_Sprite->setPosition(finger());
+        Drop_Marker->setPosition(finger() - kSpoutFromFinger);
     }
 
     void ended() override {
-        if (!held_ || done_) return;
-        marker_->setPosition(CookingPlayarea::kParked);
-        held_ = false;
-        scene.returnTool(bottle_);
+        if (!Bottle_Held || done_) return;
+        Drop_Marker->setPosition(CookingPlayarea::kParked);
+        Bottle_Held = false;
+        scene.returnTool(Bottle_Sprite);
     }
 
     void update() override {
-        if (!held_ || !inLayer(kPourZone).contains(finger())) return;
-        if (marker_->isRunningAction() || oil_->getOpacity() > kLastDropAt) return;
+        if (!Bottle_Held || !inLayer(kPourZone).contains(finger())) return;
+        if (Drop_Marker->isRunningAction() || scene.Oil_Sprite->getOpacity() > kLastDropAt) return;
         scene.playWithCooldown("oil pour.mp3", kPourCooldown, 1);
-        marker_->runAction(engine::delay(kDropCooldown));
-        scene.releaseDrop("Cooking1_Oil-drop.png", marker_->getPosition());
-        oil_->setOpacity(oil_->getOpacity() + kOilPerDrop);
-        if (oil_->getOpacity() >= kPanFull) finish();
+        Drop_Marker->runAction(engine::delay(kDropCooldown));
+        scene.releaseDrop("Cooking1_Oil-drop.png", Drop_Marker->getPosition());
+        scene.Oil_Sprite->setOpacity(scene.Oil_Sprite->getOpacity() + kOilPerDrop);
+        if (scene.Oil_Sprite->getOpacity() >= kPanFull) finish();
     }
 
 private:
     void finish() {
         done_ = true;
         scene.addProgress(3);
-        scene.toolBurst(oil_->getPosition());
+        scene.toolBurst(scene.Oil_Sprite->getPosition());
         scene.stopEffect(1);
         CookingPlayarea::Touch_Disable();
-        bottle_->runAction(engine::moveBy(1, {1500, 0}));
+        Bottle_Sprite->runAction(engine::moveBy(1, {1500, 0}));
         scene.scheduleOnce(&CookingPlayarea::View_Complete, 1.2f);
     }
 
-    engine::Sprite* bottle_ = nullptr;
-    engine::Sprite* oil_ = nullptr;
-    engine::Sprite* marker_ = nullptr;
-    bool held_ = false;
+    engine::Sprite* Bottle_Sprite = nullptr;
+    engine::Sprite* Drop_Marker = nullptr;
+    bool Bottle_Held = false;
     bool done_ = false;
 };
 
