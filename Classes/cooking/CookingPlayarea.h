@@ -48,6 +48,13 @@ public:
     engine::Sprite* Character_Sprite = nullptr;
     engine::Sprite* Pan_Sprite = nullptr;
     engine::Sprite* Oil_Sprite = nullptr;
+    // Mirna, as a skeleton, and the steam over the pan.
+    engine::SkeletonNode* Character_Skeleton = nullptr;
+    engine::ParticleSystem* Steam_Particle = nullptr;
+    // The plate that brings the food for the small pan, the food from 1, and the ring over the pan.
+    engine::Sprite* Plate_Sprite = nullptr;
+    std::array<engine::Sprite*, 2> Food_Sprites{};
+    engine::Sprite* Target_Ring = nullptr;
     HintAnimation* Hint_Layer = nullptr;
     engine::ParticleSystem* ToolComplete_Particle = nullptr;
     engine::Vec2 Home_Position;

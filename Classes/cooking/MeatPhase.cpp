@@ -22,11 +22,11 @@ public:
     void build() override {
         scene.scheduleVocal(0.6f);
         addPanAndPlate();
-        meat_ = scene.addSlidingIn("cookingview4_food.png", kMeat, kFromRight, 0.5f, 1.2f);
-        setFoods({&meat_, 1});
-        ring_ = scene.addRing({569, 297});
-        auto* steam = scene.addParticles("Steam.plist", {579, 315}, 25, true);
-        steam->setScale(0.5f * POSX, POSY);
+        scene.Food_Sprites[0] = scene.addSlidingIn("cookingview4_food.png", kMeat, kFromRight, 0.5f, 1.2f);
+        setFoods(std::span(scene.Food_Sprites).first(1));
+        scene.Target_Ring = scene.addRing({569, 297});
+        scene.Steam_Particle = scene.addParticles("Steam.plist", {579, 315}, 25, true);
+        scene.Steam_Particle->setScale(0.5f * POSX, POSY);
         scene.Touch_Method(2);
     }
 
@@ -41,17 +41,13 @@ public:
         scene.Drag_State = 0;
         if (!dropsInPan()) return;
         intoPan();
-        ring_->stopAllActions();
-        ring_->setVisible(false);
+        scene.Target_Ring->stopAllActions();
+        scene.Target_Ring->setVisible(false);
         engine::logDebug("done");
         scene.addProgress(2);
         scene.scheduleOnce(&CookingPlayarea::View_Complete, 1.2f);
-        plate()->runAction(engine::moveBy(1, at(kFromRight)));
+        scene.Plate_Sprite->runAction(engine::moveBy(1, at(kFromRight)));
     }
-
-private:
-    engine::Sprite* meat_ = nullptr;
-    engine::Sprite* ring_ = nullptr;
 };
 
 }  // namespace

@@ -1,5 +1,4 @@
 // Cooking, second phase: the chopped onion and garlic go from the plate into the pan, one after the other.
-#include <array>
 
 #include "Classes/cooking/PanFoodPhase.h"
 #include "Classes/kit/ParticleSetup.h"
@@ -23,12 +22,13 @@ public:
     void build() override {
         scene.scheduleVocal(0.5f);
         addPanAndPlate();
-        for (std::size_t i = 0; i < portions_.size(); ++i) {
-            portions_[i] = scene.addSlidingIn(numbered("Cookingview2_Food%d.png", static_cast<int>(i) + 1),
-                                              kPortions[i], kFromRight, 0.5f, 1.2f, kPortionZ);
+        for (std::size_t i = 0; i < scene.Food_Sprites.size(); ++i) {
+            scene.Food_Sprites[i] =
+                scene.addSlidingIn(numbered("Cookingview2_Food%d.png", static_cast<int>(i) + 1), kPortions[i],
+                                   kFromRight, 0.5f, 1.2f, kPortionZ);
         }
-        setFoods(portions_);
-        ring_ = scene.addRing({569, 297});
+        setFoods(scene.Food_Sprites);
+        scene.Target_Ring = scene.addRing({569, 297});
         scene.Touch_Method(2);
     }
 
@@ -40,16 +40,12 @@ public:
         if (!dropsInPan()) return;
         scene.addProgress(3);
         intoPan();
-        if (scene.Placed_Count < static_cast<int>(portions_.size())) return;
-        ring_->stopAllActions();
-        ring_->setPosition(CookingPlayarea::kParked);
+        if (scene.Placed_Count < static_cast<int>(scene.Food_Sprites.size())) return;
+        scene.Target_Ring->stopAllActions();
+        scene.Target_Ring->setPosition(CookingPlayarea::kParked);
         scene.scheduleOnce(&CookingPlayarea::View_Complete, 1.2f);
-        plate()->runAction(engine::moveBy(1, at(kFromRight)));
+        scene.Plate_Sprite->runAction(engine::moveBy(1, at(kFromRight)));
     }
-
-private:
-    std::array<engine::Sprite*, 2> portions_{};
-    engine::Sprite* ring_ = nullptr;
 };
 
 }  // namespace

@@ -18,8 +18,8 @@ constexpr Vec2 kPlate{774, 499};
 
 void PanFoodPhase::addPanAndPlate() {
     scene.addBackground("cookingview2_pansmall_Bgipad.png");
-    scene.addCharacter("Final.json", {336, -910}, 1.4f, "One_Hand_Idle_EB");
-    plate_ = scene.addSlidingIn("Cookingview2_UsePlate.png", kPlate, kFromRight, 0.5f, 1.2f);
+    scene.Character_Skeleton = scene.addCharacter("Final.json", {336, -910}, 1.4f, "One_Hand_Idle_EB");
+    scene.Plate_Sprite = scene.addSlidingIn("Cookingview2_UsePlate.png", kPlate, kFromRight, 0.5f, 1.2f);
 }
 
 void PanFoodPhase::began() {

@@ -22,9 +22,8 @@ public:
 protected:
     static constexpr engine::Vec2 kFromRight{700, 0};
 
-    // The background, Mirna by the pan, and the plate sliding in (plate()).
+    // The background, Mirna by the pan, and the plate sliding in.
     void addPanAndPlate();
-    engine::Sprite* plate() const { return plate_; }
     // The pieces that can be taken, in their order.
     void setFoods(std::span<engine::Sprite* const> foods) { foods_ = foods; }
     engine::Sprite* held() const;
@@ -34,7 +33,6 @@ protected:
     void intoPan();
 
 private:
-    engine::Sprite* plate_ = nullptr;
     std::span<engine::Sprite* const> foods_;
 };
 
