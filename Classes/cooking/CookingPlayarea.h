@@ -55,6 +55,11 @@ public:
     engine::Sprite* Plate_Sprite = nullptr;
     std::array<engine::Sprite*, 2> Food_Sprites{};
     engine::Sprite* Target_Ring = nullptr;
+    // The fried mixture, the gravy's spoon, the stirring tools' tip and the sizzle at the tip.
+    engine::Sprite* Mixture_Sprite = nullptr;
+    engine::Sprite* Spoon_Sprite = nullptr;
+    engine::Sprite* Spoon_Tip = nullptr;
+    engine::ParticleSystem* Mixing_Particle = nullptr;
     HintAnimation* Hint_Layer = nullptr;
     engine::ParticleSystem* ToolComplete_Particle = nullptr;
     engine::Vec2 Home_Position;

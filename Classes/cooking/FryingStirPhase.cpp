@@ -22,25 +22,25 @@ public:
 
     void build() override {
         addStove(scene);
-        mixture_ = scene.addSprite("oil-onion-garlic-mixed.png", {549, 328});
-        mixture_->setOpacity(0);
-        oil_ = scene.addSprite("Cooking1_Oil_use.png", {549, 328});
-        const auto first = scene.addSprite("Cookingview2_Food1.png", {622, 369});
-        const auto second = scene.addSprite("Cookingview2_Food2.png", {465, 337});
-        spoon_ = scene.addSlidingIn("cookingview3_useTool.png", {947, 667}, {700, 0}, 0.5f, 1.2f,
-                                    CookingPlayarea::kHeldZ);
-        spoon_->setAnchorPoint({0.9f, 0.9f});
-        tip_ = addStirTip(scene);
-        sizzle_ = scene.addParticles("TavaMixing.plist", CookingPlayarea::kParked, 22, false);
-        auto* steam = scene.addParticles("Steam.plist", {512, 398}, 25, true);
-        steam->setScale(UniformScale);
-        stirring_ = {.tool = spoon_,
-                     .tip = tip_,
+        scene.Mixture_Sprite = scene.addSprite("oil-onion-garlic-mixed.png", {549, 328});
+        scene.Mixture_Sprite->setOpacity(0);
+        scene.Oil_Sprite = scene.addSprite("Cooking1_Oil_use.png", {549, 328});
+        scene.Food_Sprites[0] = scene.addSprite("Cookingview2_Food1.png", {622, 369});
+        scene.Food_Sprites[1] = scene.addSprite("Cookingview2_Food2.png", {465, 337});
+        scene.Spoon_Sprite = scene.addSlidingIn("cookingview3_useTool.png", {947, 667}, {700, 0}, 0.5f, 1.2f,
+                                                CookingPlayarea::kHeldZ);
+        scene.Spoon_Sprite->setAnchorPoint({0.9f, 0.9f});
+        scene.Spoon_Tip = addStirTip(scene);
+        scene.Mixing_Particle = scene.addParticles("TavaMixing.plist", CookingPlayarea::kParked, 22, false);
+        scene.Steam_Particle = scene.addParticles("Steam.plist", {512, 398}, 25, true);
+        scene.Steam_Particle->setScale(UniformScale);
+        stirring_ = {.tool = scene.Spoon_Sprite,
+                     .tip = scene.Spoon_Tip,
                      .tipFromFinger = kTipFromFinger,
-                     .sizzle = sizzle_,
-                     .work = oil_,
-                     .fading = {oil_, first, second},
-                     .growing = mixture_};
+                     .sizzle = scene.Mixing_Particle,
+                     .work = scene.Oil_Sprite,
+                     .fading = {scene.Oil_Sprite, scene.Food_Sprites[0], scene.Food_Sprites[1]},
+                     .growing = scene.Mixture_Sprite};
         scene.Touch_Method(2);
     }
 
@@ -57,21 +57,16 @@ public:
 
 private:
     void finish() {
-        sizzle_->stopSystem();
+        scene.Mixing_Particle->stopSystem();
         scene.stopEffect(1);
         scene.Drag_State = kDone;
         scene.addProgress(3);
         scene.showPanel(true);
         CookingPlayarea::Touch_Disable();
-        CookingPlayarea::leave(spoon_, 1.2f);
+        CookingPlayarea::leave(scene.Spoon_Sprite, 1.2f);
         scene.scheduleOnce(&CookingPlayarea::View_Complete, 1.5f);
     }
 
-    engine::Sprite* mixture_ = nullptr;
-    engine::Sprite* oil_ = nullptr;
-    engine::Sprite* spoon_ = nullptr;
-    engine::Sprite* tip_ = nullptr;
-    engine::ParticleSystem* sizzle_ = nullptr;
     CookingPlayarea::Stirring stirring_;
 };
 
