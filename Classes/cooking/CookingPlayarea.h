@@ -60,6 +60,12 @@ public:
     engine::Sprite* Spoon_Sprite = nullptr;
     engine::Sprite* Spoon_Tip = nullptr;
     engine::ParticleSystem* Mixing_Particle = nullptr;
+    // The mixing and serving spoon, the hidden spots that a rubbing tool reaches and how many it has, and the
+    // grains that a shaker or the cheese lets fall.
+    engine::Sprite* Stir_Spoon = nullptr;
+    std::vector<engine::Sprite*> Paint_Spots;
+    int Sauce_Hits = 0;
+    engine::ParticleSystem* Sprinkle_Particle = nullptr;
     HintAnimation* Hint_Layer = nullptr;
     engine::ParticleSystem* ToolComplete_Particle = nullptr;
     engine::Vec2 Home_Position;

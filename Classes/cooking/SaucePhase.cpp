@@ -41,61 +41,63 @@ public:
 
     void build() override {
         addStove(scene);
-        gravy_ = scene.addSprite("CookingView5_Grevi.png", {521, 339});
-        gravy_->setOpacity(0);
-        final_ = scene.addSprite("cookingfinalgrevi2.png", {521, 339}, 5);
-        final_->setOpacity(0);
-        mixture_ = scene.addSprite("oil-onion-garlic-mixed.png", {549, 328});
-        meat_ = scene.addSprite("cookingview4_food.png", {544, 338});
-        meat_->setScale(1.3f * POSX, 1.3f * POSY);
-        spoon_ = scene.addSlidingIn("cookingview3_useTool.png", {947, 667}, kFromRight, 0.5f, 1.2f, kToolZ);
-        spoon_->setAnchorPoint({0.9f, 0.9f});
-        sauce_ = hiddenLayer("cooking_use_Sauce.png", {538, 358});
-        salt_ = hiddenLayer("cookingview5_papersault_Salt.png", {538, 345});
-        pepper_ = hiddenLayer("cookingview5_papersault_Papper.png", {538, 345});
+        Gravy_Sprite = scene.addSprite("CookingView5_Grevi.png", {521, 339});
+        Gravy_Sprite->setOpacity(0);
+        Final_Sauce_Sprite = scene.addSprite("cookingfinalgrevi2.png", {521, 339}, 5);
+        Final_Sauce_Sprite->setOpacity(0);
+        scene.Mixture_Sprite = scene.addSprite("oil-onion-garlic-mixed.png", {549, 328});
+        Meat_Sprite = scene.addSprite("cookingview4_food.png", {544, 338});
+        Meat_Sprite->setScale(1.3f * POSX, 1.3f * POSY);
+        scene.Spoon_Sprite =
+            scene.addSlidingIn("cookingview3_useTool.png", {947, 667}, kFromRight, 0.5f, 1.2f, kToolZ);
+        scene.Spoon_Sprite->setAnchorPoint({0.9f, 0.9f});
+        Sauce_Sprite = hiddenLayer("cooking_use_Sauce.png", {538, 358});
+        Salt_Sprite = hiddenLayer("cookingview5_papersault_Salt.png", {538, 345});
+        Pepper_Sprite = hiddenLayer("cookingview5_papersault_Papper.png", {538, 345});
         scene.addCover("cookingtin-tomato-part.png");
         scene.Eraser_Brush->setScale(POSX, 0.65f * POSY);
         // Turned anew every frame, so that the rubbed edge is ragged rather than a stamped rectangle.
         scene.Eraser_Brush->runAction(engine::repeat(engine::kEndless, engine::rotateBy(0.01f, 360)));
-        tin_ = waitingTool("cooking_tin-tomato.png", {947, 592}, {0.85f, 0.5f});
-        saltBottle_ = waitingTool("cookingview5_papersault_Salt-bottle.png", {871, 552}, {0.85f, 0.5f});
-        pepperBottle_ = waitingTool("cookingview5_papersault_Papper-bottle.png", {871, 552}, {0.85f, 0.5f});
-        stirSpoon_ = waitingTool("Cookingview_use_spoon.png", {955, 550}, {0.9f, 0.9f});
-        tip_ = addStirTip(scene);
-        for (int i = 0; i < kSpotCount; ++i) {
-            spots_[static_cast<std::size_t>(i)] =
-                scene.addSprite("cookingtin-tomato-part.png", kSpots[i], kToolZ);
-            spots_[static_cast<std::size_t>(i)]->setScale(0.5f * POSX, 0.35f * POSY);
-            spots_[static_cast<std::size_t>(i)]->setVisible(false);
+        Tomato_Tin = waitingTool("cooking_tin-tomato.png", {947, 592}, {0.85f, 0.5f});
+        Salt_Bottle = waitingTool("cookingview5_papersault_Salt-bottle.png", {871, 552}, {0.85f, 0.5f});
+        Pepper_Bottle = waitingTool("cookingview5_papersault_Papper-bottle.png", {871, 552}, {0.85f, 0.5f});
+        scene.Stir_Spoon = waitingTool("Cookingview_use_spoon.png", {955, 550}, {0.9f, 0.9f});
+        scene.Spoon_Tip = addStirTip(scene);
+        for (const Vec2 place : kSpots) {
+            engine::Sprite* spot = scene.addSprite("cookingtin-tomato-part.png", place, kToolZ);
+            spot->setScale(0.5f * POSX, 0.35f * POSY);
+            spot->setVisible(false);
+            scene.Paint_Spots.push_back(spot);
         }
-        mixing_ = scene.addParticles("TavaMixing.plist", CookingPlayarea::kParked, 22, false);
-        stirParticle_ = scene.addParticles("TavaMixing1.plist", CookingPlayarea::kParked, 22, false);
-        scene.addParticles("Steam.plist", {479, 370}, 25, true);
-        sprinkle_ = scene.addParticles("SaltParticle.plist", CookingPlayarea::kParked, 21, false);
-        gravyStirring_ = {.tool = spoon_,
-                          .tip = tip_,
+        scene.Mixing_Particle = scene.addParticles("TavaMixing.plist", CookingPlayarea::kParked, 22, false);
+        Stir_Particle = scene.addParticles("TavaMixing1.plist", CookingPlayarea::kParked, 22, false);
+        scene.Steam_Particle = scene.addParticles("Steam.plist", {479, 370}, 25, true);
+        scene.Sprinkle_Particle =
+            scene.addParticles("SaltParticle.plist", CookingPlayarea::kParked, 21, false);
+        gravyStirring_ = {.tool = scene.Spoon_Sprite,
+                          .tip = scene.Spoon_Tip,
                           .tipFromFinger = kGravyTipFromFinger,
-                          .sizzle = mixing_,
-                          .work = gravy_,
-                          .fading = {mixture_, meat_},
-                          .growing = gravy_};
-        mixingStirring_ = {.tool = stirSpoon_,
-                           .tip = tip_,
+                          .sizzle = scene.Mixing_Particle,
+                          .work = Gravy_Sprite,
+                          .fading = {scene.Mixture_Sprite, Meat_Sprite},
+                          .growing = Gravy_Sprite};
+        mixingStirring_ = {.tool = scene.Stir_Spoon,
+                           .tip = scene.Spoon_Tip,
                            .tipFromFinger = kMixTipFromFinger,
-                           .sizzle = stirParticle_,
+                           .sizzle = Stir_Particle,
                            .workZone = kMixingZone,
-                           .fading = {gravy_, sauce_, salt_, pepper_},
-                           .growing = final_,
+                           .fading = {Gravy_Sprite, Sauce_Sprite, Salt_Sprite, Pepper_Sprite},
+                           .growing = Final_Sauce_Sprite,
                            .soundEntry = 4};
         scene.Touch_Method(2);
     }
 
     void began() override {
-        const std::array<std::pair<engine::Sprite*, int*>, 5> tools{{{spoon_, &scene.Drag_State},
-                                                                     {tin_, &tinState_},
-                                                                     {saltBottle_, &saltState_},
-                                                                     {pepperBottle_, &pepperState_},
-                                                                     {stirSpoon_, &spoonState_}}};
+        const std::array<std::pair<engine::Sprite*, int*>, 5> tools{{{scene.Spoon_Sprite, &scene.Drag_State},
+                                                                     {Tomato_Tin, &Tin_State},
+                                                                     {Salt_Bottle, &Salt_State},
+                                                                     {Pepper_Bottle, &Pepper_State},
+                                                                     {scene.Stir_Spoon, &Spoon_State}}};
         for (auto [tool, state] : tools) {
             if (*state != 0 || !scene.canPickUp(tool)) continue;
             *state = kHeld;
@@ -106,47 +108,47 @@ public:
 
     void moved() override {
         if (scene.Drag_State == kHeld) return stirGravy();
-        if (tinState_ == kHeld) return rubTomato();
-        if (saltState_ == kHeld) return shake(*saltBottle_, saltHits_, 3, [this] { saltDone(); });
-        if (pepperState_ == kHeld) return shake(*pepperBottle_, pepperHits_, 4, [this] { pepperDone(); });
-        if (spoonState_ == kHeld) mix();
+        if (Tin_State == kHeld) return rubTomato();
+        if (Salt_State == kHeld) return shake(*Salt_Bottle, Salt_Hits, 3, [this] { saltDone(); });
+        if (Pepper_State == kHeld) return shake(*Pepper_Bottle, Pepper_Hits, 4, [this] { pepperDone(); });
+        if (Spoon_State == kHeld) mix();
     }
 
     void ended() override {
-        mixing_->stopSystem();
-        stirParticle_->stopSystem();
+        scene.Mixing_Particle->stopSystem();
+        Stir_Particle->stopSystem();
         if (scene.Drag_State == kHeld) {
             scene.Drag_State = 0;
-            tip_->setPosition(CookingPlayarea::kParked);
-            scene.returnTool(spoon_);
-        } else if (tinState_ == kHeld) {
-            tinState_ = 0;
-            scene.returnTool(tin_);
-        } else if (saltState_ == kHeld) {
-            saltState_ = 0;
-            scene.returnTool(saltBottle_);
-        } else if (pepperState_ == kHeld) {
-            pepperState_ = 0;
-            scene.returnTool(pepperBottle_);
-        } else if (spoonState_ == kHeld) {
-            tip_->setPosition(CookingPlayarea::kParked);
-            spoonState_ = 0;
-            scene.returnTool(stirSpoon_, 15);
+            scene.Spoon_Tip->setPosition(CookingPlayarea::kParked);
+            scene.returnTool(scene.Spoon_Sprite);
+        } else if (Tin_State == kHeld) {
+            Tin_State = 0;
+            scene.returnTool(Tomato_Tin);
+        } else if (Salt_State == kHeld) {
+            Salt_State = 0;
+            scene.returnTool(Salt_Bottle);
+        } else if (Pepper_State == kHeld) {
+            Pepper_State = 0;
+            scene.returnTool(Pepper_Bottle);
+        } else if (Spoon_State == kHeld) {
+            scene.Spoon_Tip->setPosition(CookingPlayarea::kParked);
+            Spoon_State = 0;
+            scene.returnTool(scene.Stir_Spoon, 15);
         }
     }
 
     // The three copies of what the pan shows before a layer is rubbed in.
-    void bakeGravy() {
-        scene.cover().bake({gravy_});
-        sauce_->setVisible(true);
+    void Create_renderText() {
+        scene.cover().bake({Gravy_Sprite});
+        Sauce_Sprite->setVisible(true);
     }
-    void bakeSauce() {
-        scene.cover().bake({gravy_, sauce_});
-        salt_->setVisible(true);
+    void Create_renderText1() {
+        scene.cover().bake({Gravy_Sprite, Sauce_Sprite});
+        Salt_Sprite->setVisible(true);
     }
-    void bakeSalt() {
-        scene.cover().bake({gravy_, sauce_, salt_});
-        pepper_->setVisible(true);
+    void Create_renderText2() {
+        scene.cover().bake({Gravy_Sprite, Sauce_Sprite, Salt_Sprite});
+        Pepper_Sprite->setVisible(true);
     }
 
 private:
@@ -166,34 +168,34 @@ private:
         const int stirred = scene.stir(gravyStirring_);
         if (stirred < CookingPlayarea::kStirred) return;
         playSound("NOW IT'S TIME TO ADD THE TOMATO SAUCE .mp3");
-        mixing_->stopSystem();
+        scene.Mixing_Particle->stopSystem();
         scene.stopEffect(1);
         stepDone();
         scene.Drag_State = kStirredAway;
         scene.Touch_Method(2);
         scene.showPanel(true);
-        CookingPlayarea::leave(spoon_);
-        CookingPlayarea::enter(tin_, 0);
-        scene.scheduleOnce("Create_renderText", 0.5f, [this] { bakeGravy(); });
+        CookingPlayarea::leave(scene.Spoon_Sprite);
+        CookingPlayarea::enter(Tomato_Tin, 0);
+        scene.scheduleOnce("Create_renderText", 0.5f, [this] { Create_renderText(); });
     }
 
     void rubTomato() {
-        tin_->setPosition(finger());
+        Tomato_Tin->setPosition(finger());
         scene.cover().rub(finger() - at(kTinPourFromFinger));
-        scene.reachSpots(spots_, [this](engine::Sprite&) {
-            ++sauceHits_;
+        scene.reachSpots(scene.Paint_Spots, [this](engine::Sprite&) {
+            ++scene.Sauce_Hits;
             scene.releaseDrop("cookingtin-tomato-part.png", scene.Eraser_Brush->getPosition());
             scene.playWithCooldown("tomato catchup Put in Pan.mp3", 3.05f, 2);
-            if (sauceHits_ == kSpotCount) tomatoDone();
+            if (scene.Sauce_Hits == kSpotCount) tomatoDone();
         });
     }
 
     void shake(engine::Sprite& bottle, int& hits, int entry, const std::function<void()>& done) {
         bottle.setPosition(finger());
-        sprinkle_->setPosition(finger() + at(kShakerMouthFromFinger));
+        scene.Sprinkle_Particle->setPosition(finger() + at(kShakerMouthFromFinger));
         scene.cover().rub(finger() - at(kShakeFromFinger));
-        scene.reachSpots(spots_, [&](engine::Sprite&) {
-            if (scene.playWithCooldown("salt pour.mp3", 1.02f, entry)) sprinkle_->resetSystem();
+        scene.reachSpots(scene.Paint_Spots, [&](engine::Sprite&) {
+            if (scene.playWithCooldown("salt pour.mp3", 1.02f, entry)) scene.Sprinkle_Particle->resetSystem();
             if (++hits == kSpotCount) done();
         });
     }
@@ -202,14 +204,14 @@ private:
         const int stirred = scene.stir(mixingStirring_);
         if (stirred == kHalfway) mixLine();
         if (stirred < CookingPlayarea::kStirred) return;
-        stirParticle_->stopSystem();
+        Stir_Particle->stopSystem();
         scene.stopEffect(4);
         scene.showPanel(true);
         stepDone();
-        tip_->setPosition(CookingPlayarea::kParked);
-        spoonState_ = kStirredAway;
+        scene.Spoon_Tip->setPosition(CookingPlayarea::kParked);
+        Spoon_State = kStirredAway;
         CookingPlayarea::Touch_Disable();
-        stirSpoon_->runAction(engine::moveBy(1, {1500, 0}));
+        scene.Stir_Spoon->runAction(engine::moveBy(1, {1500, 0}));
         scene.scheduleOnce(&CookingPlayarea::View_Complete, 1.2f);
     }
 
@@ -218,40 +220,40 @@ private:
         scene.stopEffect(2);
         playSound("add some salt.mp3");
         scene.showPanel(true);
-        rubbedIn(tinState_, tin_, saltBottle_);
-        scene.scheduleOnce("Create_renderText1", 1.0f, [this] { bakeSauce(); });
+        rubbedIn(Tin_State, Tomato_Tin, Salt_Bottle);
+        scene.scheduleOnce("Create_renderText1", 1.0f, [this] { Create_renderText1(); });
     }
 
     void saltDone() {
         // The same grains serve the pepper from now on.
-        sprinkle_->stopSystem();
-        sprinkle_->setTexture("SaltTexture11.png");
-        sprinkle_->setScale(1.3f);
-        sprinkle_->setStartColor({0, 0, 0, 255});
-        sprinkle_->setEndColor({0, 0, 0, 255});
+        scene.Sprinkle_Particle->stopSystem();
+        scene.Sprinkle_Particle->setTexture("SaltTexture11.png");
+        scene.Sprinkle_Particle->setScale(1.3f);
+        scene.Sprinkle_Particle->setStartColor({0, 0, 0, 255});
+        scene.Sprinkle_Particle->setEndColor({0, 0, 0, 255});
         scene.Background_Sprite->stopAllActions();
         scene.stopEffect(3);
         playSound("ADD SOME PEPER .mp3");
         scene.showPanel(true);
-        rubbedIn(saltState_, saltBottle_, pepperBottle_);
-        scene.scheduleOnce("Create_renderText2", 1.0f, [this] { bakeSalt(); });
+        rubbedIn(Salt_State, Salt_Bottle, Pepper_Bottle);
+        scene.scheduleOnce("Create_renderText2", 1.0f, [this] { Create_renderText2(); });
     }
 
     void pepperDone() {
-        sprinkle_->stopSystem();
+        scene.Sprinkle_Particle->stopSystem();
         scene.Background_Sprite->stopAllActions();
         scene.stopEffect(4);
         mixLine();
         scene.showPanel(true);
-        sprinkle_->setScale(1);
-        rubbedIn(pepperState_, pepperBottle_, stirSpoon_);
+        scene.Sprinkle_Particle->setScale(1);
+        rubbedIn(Pepper_State, Pepper_Bottle, scene.Stir_Spoon);
     }
 
     // A rubbed-in layer is whole: the cover is lifted, the spots wait for the next layer, and the tools
     // change hands.
     void rubbedIn(int& state, engine::Sprite* tool, engine::Sprite* next) {
         stepDone();
-        CookingPlayarea::reopenSpots(spots_);
+        CookingPlayarea::reopenSpots(scene.Paint_Spots);
         scene.cover().clear();
         scene.Touch_Method(2);
         state = kFinished;
@@ -261,38 +263,30 @@ private:
     }
 
     void stepDone() {
-        scene.toolBurst(gravy_->getPosition());
+        scene.toolBurst(Gravy_Sprite->getPosition());
         scene.addProgress(kStep);
     }
 
     static void mixLine() { playSound(engine::randomChoice(kMixLines)); }
 
-    engine::Sprite* gravy_ = nullptr;
-    engine::Sprite* final_ = nullptr;
-    engine::Sprite* mixture_ = nullptr;
-    engine::Sprite* meat_ = nullptr;
-    engine::Sprite* spoon_ = nullptr;
-    engine::Sprite* sauce_ = nullptr;
-    engine::Sprite* salt_ = nullptr;
-    engine::Sprite* pepper_ = nullptr;
-    engine::Sprite* tin_ = nullptr;
-    engine::Sprite* saltBottle_ = nullptr;
-    engine::Sprite* pepperBottle_ = nullptr;
-    engine::Sprite* stirSpoon_ = nullptr;
-    engine::Sprite* tip_ = nullptr;
-    std::array<engine::Sprite*, kSpotCount> spots_{};
-    engine::ParticleSystem* mixing_ = nullptr;
-    engine::ParticleSystem* stirParticle_ = nullptr;
-    engine::ParticleSystem* sprinkle_ = nullptr;
+    engine::Sprite* Gravy_Sprite = nullptr;
+    engine::Sprite* Final_Sauce_Sprite = nullptr;
+    engine::Sprite* Meat_Sprite = nullptr;
+    engine::Sprite* Sauce_Sprite = nullptr;
+    engine::Sprite* Salt_Sprite = nullptr;
+    engine::Sprite* Pepper_Sprite = nullptr;
+    engine::Sprite* Tomato_Tin = nullptr;
+    engine::Sprite* Salt_Bottle = nullptr;
+    engine::Sprite* Pepper_Bottle = nullptr;
+    engine::ParticleSystem* Stir_Particle = nullptr;
     CookingPlayarea::Stirring gravyStirring_;
     CookingPlayarea::Stirring mixingStirring_;
-    int tinState_ = 0;
-    int saltState_ = 0;
-    int pepperState_ = 0;
-    int spoonState_ = 0;
-    int sauceHits_ = 0;
-    int saltHits_ = 0;
-    int pepperHits_ = 0;
+    int Tin_State = 0;
+    int Salt_State = 0;
+    int Pepper_State = 0;
+    int Spoon_State = 0;
+    int Salt_Hits = 0;
+    int Pepper_Hits = 0;
 };
 
 }  // namespace
