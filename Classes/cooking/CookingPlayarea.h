@@ -66,6 +66,11 @@ public:
     std::vector<engine::Sprite*> Paint_Spots;
     int Sauce_Hits = 0;
     engine::ParticleSystem* Sprinkle_Particle = nullptr;
+    // Mirna's close-up behind the bowl of water, and the cooked noodles in it.
+    engine::Sprite* Closeup_Character = nullptr;
+    engine::Sprite* Bowl_Sprite = nullptr;
+    std::array<engine::Sprite*, 2> Water_Sprites{};
+    engine::Sprite* Noodles_Sprite = nullptr;
     HintAnimation* Hint_Layer = nullptr;
     engine::ParticleSystem* ToolComplete_Particle = nullptr;
     engine::Vec2 Home_Position;

@@ -28,34 +28,35 @@ public:
         scene.scheduleVocal(0.6f);
         scene.addBackground("CookingView1_bgipad.png");
         addBowl(scene);
-        auto* bubbles = scene.addSprite("cookingBubbles.png", {517, 266}, 1);
-        bubbles->runAction(engine::forever(engine::fadeTo(2, 0), engine::fadeTo(2, 150)));
-        sticks_ = scene.addSprite("Cookingview_big-bowl-inside--stick.png", {510, 444});
-        noodles_ = scene.addSprite("Cookingview_use_noodle.png", {521, 334}, 1);
-        noodles_->setOpacity(0);
-        spoon_ = scene.addSlidingIn("Cookingview_use_spoon.png", {955, 473}, {700, 0}, 0.5f, 1.0f,
-                                    CookingPlayarea::kHeldZ);
-        spoon_->setAnchorPoint({0.9f, 0.9f});
-        tip_ = addStirTip(scene);
-        auto* steam = scene.addParticles("Steam.plist", {518, 368}, 25, true);
-        steam->setScale(0.8f * POSX, POSY);
+        Bubbles_Sprite = scene.addSprite("cookingBubbles.png", {517, 266}, 1);
+        Bubbles_Sprite->runAction(engine::forever(engine::fadeTo(2, 0), engine::fadeTo(2, 150)));
+        Sticks_Sprite = scene.addSprite("Cookingview_big-bowl-inside--stick.png", {510, 444});
+        scene.Noodles_Sprite = scene.addSprite("Cookingview_use_noodle.png", {521, 334}, 1);
+        scene.Noodles_Sprite->setOpacity(0);
+        scene.Stir_Spoon = scene.addSlidingIn("Cookingview_use_spoon.png", {955, 473}, {700, 0}, 0.5f, 1.0f,
+                                              CookingPlayarea::kHeldZ);
+        scene.Stir_Spoon->setAnchorPoint({0.9f, 0.9f});
+        scene.Spoon_Tip = addStirTip(scene);
+        scene.Steam_Particle = scene.addParticles("Steam.plist", {518, 368}, 25, true);
+        scene.Steam_Particle->setScale(0.8f * POSX, POSY);
         // The splash over the bowl comes with each new stirring sound.
-        stirring_ = {.tool = spoon_,
-                     .tip = tip_,
+        stirring_ = {.tool = scene.Stir_Spoon,
+                     .tip = scene.Spoon_Tip,
                      .tipFromFinger = kTipFromFinger,
                      .workZone = kBowlZone,
-                     .fading = {sticks_},
-                     .growing = noodles_,
+                     .fading = {Sticks_Sprite},
+                     .growing = scene.Noodles_Sprite,
                      .onSound = [this] { scene.toolBurst(at(kSplash)); }};
         scene.Touch_Method(2);
     }
 
     // The close-up of Mirna behind the bowl of water, as the waiting shows it too.
     static void addBowl(CookingPlayarea& scene) {
-        scene.addSprite("cooking_view-2-zoom-character.png", engine::kWindowCentre);
-        scene.addSprite("Cookingview_bowlZoom_1.png", {517, 259});
-        scene.addSprite("Cookingview_water1.png", {518, 328});
-        scene.addSprite("Cookingview_water2.png", {518, 328})->setLocalZOrder(1);
+        scene.Closeup_Character = scene.addSprite("cooking_view-2-zoom-character.png", engine::kWindowCentre);
+        scene.Bowl_Sprite = scene.addSprite("Cookingview_bowlZoom_1.png", {517, 259});
+        scene.Water_Sprites[0] = scene.addSprite("Cookingview_water1.png", {518, 328});
+        scene.Water_Sprites[1] = scene.addSprite("Cookingview_water2.png", {518, 328});
+        scene.Water_Sprites[1]->setLocalZOrder(1);
     }
 
     void startVocal() override { playSound("WELL DONE NOW WITH THE HELP OF SPOON STIR IT .mp3"); }
@@ -77,17 +78,15 @@ private:
         engine::logDebug("Dooooon");
         scene.toolBurst(at(kCooked));
         scene.addProgress(3);
-        tip_->setPosition(CookingPlayarea::kParked);
+        scene.Spoon_Tip->setPosition(CookingPlayarea::kParked);
         scene.Drag_State = kDone;
         CookingPlayarea::Touch_Disable();
-        spoon_->runAction(engine::moveBy(1, {1500, 0}));
+        scene.Stir_Spoon->runAction(engine::moveBy(1, {1500, 0}));
         scene.scheduleOnce(&CookingPlayarea::View_Complete, 1.2f);
     }
 
-    engine::Sprite* sticks_ = nullptr;
-    engine::Sprite* noodles_ = nullptr;
-    engine::Sprite* spoon_ = nullptr;
-    engine::Sprite* tip_ = nullptr;
+    engine::Sprite* Bubbles_Sprite = nullptr;
+    engine::Sprite* Sticks_Sprite = nullptr;
     CookingPlayarea::Stirring stirring_;
 };
 

@@ -24,14 +24,15 @@ public:
         using namespace engine;
         scene.scheduleVocal(kStart);
         scene.addBackground("CookingView1_bgipad.png");
-        scene.addSprite("Complete_PopupBg.png", kWindowCentre, kOverBowlZ)->setScale(2 * POSX, 2 * POSY);
+        Popup_Backdrop = scene.addSprite("Complete_PopupBg.png", kWindowCentre, kOverBowlZ);
+        Popup_Backdrop->setScale(2 * POSX, 2 * POSY);
         addPastaBowl(scene);
-        scene.addSprite("Cookingview_use_noodle.png", {521, 334}, 1);
-        scene.addSprite("cookingview_clock_digits.png", {512, 384}, kOverBowlZ);
-        Sprite* pin = scene.addSprite("cookingview_clock_pin.png", {504, 335}, kOverBowlZ);
-        pin->setAnchorPoint({0.5f, 0.17f});
-        pin->runAction(sequence(delay(kStart), rotateBy(kTurnSeconds, 360), delay(kAfterTurn),
-                                call([this] { scene.View_Complete(); })));
+        scene.Noodles_Sprite = scene.addSprite("Cookingview_use_noodle.png", {521, 334}, 1);
+        Clock_Face = scene.addSprite("cookingview_clock_digits.png", {512, 384}, kOverBowlZ);
+        Clock_Pin = scene.addSprite("cookingview_clock_pin.png", {504, 335}, kOverBowlZ);
+        Clock_Pin->setAnchorPoint({0.5f, 0.17f});
+        Clock_Pin->runAction(sequence(delay(kStart), rotateBy(kTurnSeconds, 360), delay(kAfterTurn),
+                                      call([this] { scene.View_Complete(); })));
         scene.runAction(sequence(delay(kStart), KxSoundAction::create("Clock Timer.mp3", kTickSeconds, 0),
                                  KxSoundAction::create("Clock Timer.mp3", kTickSeconds, 0),
                                  KxSoundAction::create("Clock Timer.mp3", kTickSeconds, 0),
@@ -39,6 +40,11 @@ public:
     }
 
     void startVocal() override { playSound("WAIT FOR A WHILE .mp3"); }
+
+private:
+    engine::Sprite* Popup_Backdrop = nullptr;
+    engine::Sprite* Clock_Face = nullptr;
+    engine::Sprite* Clock_Pin = nullptr;
 };
 
 }  // namespace
