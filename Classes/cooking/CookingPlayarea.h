@@ -71,6 +71,13 @@ public:
     engine::Sprite* Bowl_Sprite = nullptr;
     std::array<engine::Sprite*, 2> Water_Sprites{};
     engine::Sprite* Noodles_Sprite = nullptr;
+    // The dinner table with its candle holder and four candles, the plates and spoons on it, and the rings or
+    // arrows that mark where the child is to go next.
+    engine::Sprite* Table_Sprite = nullptr;
+    engine::Sprite* CandleHolder_Sprite = nullptr;
+    std::array<engine::Sprite*, 4> Candle_Sprites{};
+    std::array<engine::Sprite*, 6> TableItem_Sprites{};
+    std::vector<engine::Sprite*> Hint_Sprites;
     HintAnimation* Hint_Layer = nullptr;
     engine::ParticleSystem* ToolComplete_Particle = nullptr;
     engine::Vec2 Home_Position;

@@ -40,14 +40,15 @@ public:
         scene.addBackground("Cookingview_9i-pad.png");
         addDiningTable(scene);
         for (int n = 1; n <= kItems; ++n) {
-            items_[index(n)] =
+            scene.TableItem_Sprites[index(n)] =
                 scene.addSprite(numbered("cookingview9_UseSpoonDish_%d.png", n), kItemTable[n - 1].start);
         }
         for (int n = 1; n <= kItems; ++n) {
-            shadows_[index(n)] =
+            Shadow_Sprites[index(n)] =
                 scene.addSprite(numbered("cookingview9_ShadowpoonDish_%d.png", n), kItemTable[n - 1].shadow);
         }
-        for (int n = 1; n <= kItems; ++n) rings_[index(n)] = scene.addRing(kItemTable[n - 1].shadow, 2);
+        for (int n = 1; n <= kItems; ++n)
+            scene.Hint_Sprites.push_back(scene.addRing(kItemTable[n - 1].shadow, 2));
         scene.Touch_Method(1.5f);
     }
 
@@ -56,7 +57,7 @@ public:
     void began() override {
         if (scene.Drag_State != 0) return;
         for (int n = kItems; n >= 1; --n) {
-            engine::Sprite* item = items_[index(n)];
+            engine::Sprite* item = scene.TableItem_Sprites[index(n)];
             if (!scene.canPickUp(item) || item->getOpacity() != kInPile) continue;
             scene.Drag_State = 1;
             scene.Drag_Index = n;
@@ -74,7 +75,8 @@ public:
         scene.Drag_State = 0;
         const engine::Rect tip{finger().x, finger().y, kFingerTip, kFingerTip};
         const auto fits = [&](int k) {
-            return shadows_[index(k)]->isVisible() && shadows_[index(k)]->getBoundingBox().intersects(tip);
+            return Shadow_Sprites[index(k)]->isVisible() &&
+                   Shadow_Sprites[index(k)]->getBoundingBox().intersects(tip);
         };
         const int n = scene.Drag_Index;
         if (n > kPlates && fits(n)) return place(n, "Spoon Put On Table.mp3");
@@ -90,45 +92,43 @@ public:
 
 private:
     static std::size_t index(int n) { return static_cast<std::size_t>(n - 1); }
-    engine::Sprite* held() const { return items_[index(scene.Drag_Index)]; }
+    engine::Sprite* held() const { return scene.TableItem_Sprites[index(scene.Drag_Index)]; }
 
     void place(int k, const char* sound) {
         using namespace engine;
         playSound(sound);
         if (++scene.Placed_Count == kItems) scene.scheduleOnce(&CookingPlayarea::View_Complete, 1.0f);
         scene.addProgress(3);
-        Sprite* shadow = shadows_[index(k)];
+        Sprite* shadow = Shadow_Sprites[index(k)];
         shadow->runAction(sequence(delay(0.3f), hide()));
         held()->runAction(
             sequence(easeBackOut(moveTo(0.3f, shadow->getPosition())), KxZorderLocal::create(1)));
         scene.Touch_Method(0.4f);
         scene.Particle_Layer->ResetParticle(false, shadow->getPosition(), 0.3f);
         held()->setOpacity(kPlaced);
-        rings_[index(k)]->setVisible(false);
+        scene.Hint_Sprites[index(k)]->setVisible(false);
     }
 
     void wrongDrop() {
         playSound("wrong tap.mp3");
         // The pile is stacked anew with the last item on top.
-        for (int n = 1; n <= kItems; ++n) items_[index(n)]->setLocalZOrder(n);
+        for (int n = 1; n <= kItems; ++n) scene.TableItem_Sprites[index(n)]->setLocalZOrder(n);
         scene.Touch_Method(0.5f);
         held()->runAction(engine::easeBackOut(engine::moveTo(0.15f, scene.Home_Position)));
     }
 
-    std::array<engine::Sprite*, kItems> items_{};
-    std::array<engine::Sprite*, kItems> shadows_{};
-    std::array<engine::Sprite*, kItems> rings_{};
+    std::array<engine::Sprite*, kItems> Shadow_Sprites{};
 };
 
 }  // namespace
 
 void addDiningTable(CookingPlayarea& scene) {
-    scene.addSprite("cookingview9_table.png", {512, 114});
-    scene.addSprite("cookingview9_Candle-small.png", {521, 500});
-    scene.addSprite("cookingview9_Candle1.png", {461, 641});
-    scene.addSprite("cookingview9_Candle1.png", {574, 642});
-    scene.addSprite("cookingview9_Candle2.png", {445, 541});
-    scene.addSprite("cookingview9_Candle2.png", {595, 541});
+    scene.Table_Sprite = scene.addSprite("cookingview9_table.png", {512, 114});
+    scene.CandleHolder_Sprite = scene.addSprite("cookingview9_Candle-small.png", {521, 500});
+    scene.Candle_Sprites[0] = scene.addSprite("cookingview9_Candle1.png", {461, 641});
+    scene.Candle_Sprites[1] = scene.addSprite("cookingview9_Candle1.png", {574, 642});
+    scene.Candle_Sprites[2] = scene.addSprite("cookingview9_Candle2.png", {445, 541});
+    scene.Candle_Sprites[3] = scene.addSprite("cookingview9_Candle2.png", {595, 541});
 }
 
 std::unique_ptr<CookingPhase> makeTablePhase(CookingPlayarea& scene) {
