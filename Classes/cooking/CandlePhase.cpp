@@ -49,31 +49,34 @@ public:
         using namespace engine;
         scene.scheduleVocal(0.5f);
         scene.addBackground("cooking_candleview_Bgipad.png");
-        scene.addSprite("cooking_candleview_Candle-big.png", {522, 341});
-        for (const Candle& candle : kCandleTable) scene.addSprite(candle.picture, candle.place);
+        scene.CandleHolder_Sprite = scene.addSprite("cooking_candleview_Candle-big.png", {522, 341});
         for (std::size_t n = 0; n < kCandles; ++n) {
-            markers_[n] = scene.addSprite("candle_ani_1.png", kCandleTable[n].wick);
-            markers_[n]->setScale(0);
-            markers_[n]->setOpacity(0);
-            flames_[n] = scene.addCharacter("Candle1flammed.json", kCandleTable[n].flame, 1.6f, "Idle");
-            flames_[n]->setTimeScale(randomBetween(0.5f, 1.0f));
-            flames_[n]->setOpacity(0);
+            scene.Candle_Sprites[n] = scene.addSprite(kCandleTable[n].picture, kCandleTable[n].place);
         }
-        hand_ = scene.addSprite("cooking_candleview_hand.png", {871, 152}, CookingPlayarea::kHeldZ);
-        hand_->setAnchorPoint({0.2f, 0.3f});
-        hand_->runAction(forever(scaleTo(0.6f, 1.07f * POSX, 1.07f * POSY), scaleTo(0.6f, POSX, POSY)));
-        Sprite* handFlame = hand_->addChild(Sprite::create(kFlameFrames[0]));
-        handFlame->setPosition({0, 180});
-        handFlame->setRotation(-20);
-        handFlame->runAction(
-            repeat(kEndless, animate({std::begin(kFlameFrames), std::end(kFlameFrames)}, 0.2f)));
-        flame_ = scene.addSprite(kFlameFrames[0], CookingPlayarea::kParked, -25);
-        flame_->setRotation(-20);
         for (std::size_t n = 0; n < kCandles; ++n) {
-            arrows_[n] = scene.addSprite("p1_arrow1.png", kCandleTable[n].arrow, 2);
-            arrows_[n]->setRotation(kCandleTable[n].arrowTurn);
-            arrows_[n]->runAction(
-                forever(scaleTo(0.7f, 0.9f * POSX, 0.9f * POSY), scaleTo(0.7f, POSX, POSY)));
+            Wick_Markers[n] = scene.addSprite("candle_ani_1.png", kCandleTable[n].wick);
+            Wick_Markers[n]->setScale(0);
+            Wick_Markers[n]->setOpacity(0);
+            scene.Flame_Skeletons[n] =
+                scene.addCharacter("Candle1flammed.json", kCandleTable[n].flame, 1.6f, "Idle");
+            scene.Flame_Skeletons[n]->setTimeScale(randomBetween(0.5f, 1.0f));
+            scene.Flame_Skeletons[n]->setOpacity(0);
+        }
+        Hand_Sprite = scene.addSprite("cooking_candleview_hand.png", {871, 152}, CookingPlayarea::kHeldZ);
+        Hand_Sprite->setAnchorPoint({0.2f, 0.3f});
+        Hand_Sprite->runAction(forever(scaleTo(0.6f, 1.07f * POSX, 1.07f * POSY), scaleTo(0.6f, POSX, POSY)));
+        Hand_Flame = Hand_Sprite->addChild(Sprite::create(kFlameFrames[0]));
+        Hand_Flame->setPosition({0, 180});
+        Hand_Flame->setRotation(-20);
+        Hand_Flame->runAction(
+            repeat(kEndless, animate({std::begin(kFlameFrames), std::end(kFlameFrames)}, 0.2f)));
+        Drag_Flame = scene.addSprite(kFlameFrames[0], CookingPlayarea::kParked, -25);
+        Drag_Flame->setRotation(-20);
+        for (const Candle& candle : kCandleTable) {
+            Sprite* arrow = scene.addSprite("p1_arrow1.png", candle.arrow, 2);
+            arrow->setRotation(candle.arrowTurn);
+            arrow->runAction(forever(scaleTo(0.7f, 0.9f * POSX, 0.9f * POSY), scaleTo(0.7f, POSX, POSY)));
+            scene.Hint_Sprites.push_back(arrow);
         }
         scene.Touch_Method(2);
     }
@@ -81,44 +84,44 @@ public:
     void startVocal() override { playSound("LIGHT THE CANDLE .mp3"); }
 
     void began() override {
-        if (!scene.touches(hand_)) return;
+        if (!scene.touches(Hand_Sprite)) return;
         scene.Drag_State = 1;
-        scene.pickUp(hand_, CookingPlayarea::kHeldZ, true);
+        scene.pickUp(Hand_Sprite, CookingPlayarea::kHeldZ, true);
     }
 
     void moved() override {
         if (scene.Drag_State != 1) return;
         if (finger().x > kReachX) {
-            flame_->setPosition(finger() + kFlameFromFinger);
-            hand_->setPosition(finger());
+            Drag_Flame->setPosition(finger() + kFlameFromFinger);
+            Hand_Sprite->setPosition(finger());
         } else {
-            flame_->setPosition({flame_->getPosition().x, finger().y + kFlameFromFinger.y});
-            hand_->setPosition({hand_->getPosition().x, finger().y});
+            Drag_Flame->setPosition({Drag_Flame->getPosition().x, finger().y + kFlameFromFinger.y});
+            Hand_Sprite->setPosition({Hand_Sprite->getPosition().x, finger().y});
         }
     }
 
     void ended() override {
         if (scene.Drag_State != 1) return;
-        flame_->setPosition(CookingPlayarea::kParked);
-        scene.returnTool(hand_);
+        Drag_Flame->setPosition(CookingPlayarea::kParked);
+        scene.returnTool(Hand_Sprite);
         scene.Drag_State = 0;
     }
 
     void update() override {
         if (scene.Drag_State != 1) return;
         for (std::size_t n = 0; n < kCandles; ++n) {
-            engine::Sprite* marker = markers_[n];
-            if (!flame_->getBoundingBox().intersects(marker->getBoundingBox())) continue;
+            engine::Sprite* marker = Wick_Markers[n];
+            if (!Drag_Flame->getBoundingBox().intersects(marker->getBoundingBox())) continue;
             if (marker->getOpacity() > kLastStepFrom) continue;
             marker->setOpacity(marker->getOpacity() + kLightStep);
-            flames_[n]->setOpacity(marker->getOpacity());
+            scene.Flame_Skeletons[n]->setOpacity(marker->getOpacity());
             if (marker->getOpacity() >= kLit) light(n);
         }
     }
 
 private:
     void light(std::size_t n) {
-        arrows_[n]->setVisible(false);
+        scene.Hint_Sprites[n]->setVisible(false);
         playSound("candle burn On.mp3");
         ++scene.Placed_Count;
         scene.addParticles("ToolComplete.plist", kCandleTable[n].wick, 22, true);
@@ -126,18 +129,17 @@ private:
         if (scene.Placed_Count == 2) playSound("GOING GOD .mp3");
         if (scene.Placed_Count < kCandles) return;
         CookingPlayarea::Touch_Disable();
-        hand_->runAction(engine::moveBy(1, at(1500, 0)));
+        Hand_Sprite->runAction(engine::moveBy(1, at(1500, 0)));
         scene.scheduleOnce(&CookingPlayarea::View_Complete, 1.2f);
         engine::logDebug("done");
-        flame_->setPosition(CookingPlayarea::kParked);
+        Drag_Flame->setPosition(CookingPlayarea::kParked);
         scene.Drag_State = 2;
     }
 
-    std::array<engine::Sprite*, kCandles> markers_{};
-    std::array<engine::SkeletonNode*, kCandles> flames_{};
-    std::array<engine::Sprite*, kCandles> arrows_{};
-    engine::Sprite* hand_ = nullptr;
-    engine::Sprite* flame_ = nullptr;
+    std::array<engine::Sprite*, kCandles> Wick_Markers{};
+    engine::Sprite* Hand_Sprite = nullptr;
+    engine::Sprite* Hand_Flame = nullptr;
+    engine::Sprite* Drag_Flame = nullptr;
 };
 
 }  // namespace

@@ -78,6 +78,8 @@ public:
     std::array<engine::Sprite*, 4> Candle_Sprites{};
     std::array<engine::Sprite*, 6> TableItem_Sprites{};
     std::vector<engine::Sprite*> Hint_Sprites;
+    // The candles' flames.
+    std::array<engine::SkeletonNode*, 4> Flame_Skeletons{};
     HintAnimation* Hint_Layer = nullptr;
     engine::ParticleSystem* ToolComplete_Particle = nullptr;
     engine::Vec2 Home_Position;
