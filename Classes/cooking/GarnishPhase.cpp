@@ -59,102 +59,108 @@ public:
         scene.scheduleVocal(0.5f);
         scene.addBackground("Cookingview_9i-pad.png");
         addDiningTable(scene);
-        for (Vec2 place : kFlames) {
-            SkeletonNode* flame = scene.addCharacter("Candle1flammed.json", place, 1.25f, "Idle");
-            flame->setTimeScale(randomBetween(0.5f, 1.0f));
+        for (std::size_t n = 0; n < std::size(kFlames); ++n) {
+            scene.Flame_Skeletons[n] = scene.addCharacter("Candle1flammed.json", kFlames[n], 1.25f, "Idle");
+            scene.Flame_Skeletons[n]->setTimeScale(randomBetween(0.5f, 1.0f));
         }
         for (int n = 1; n <= 6; ++n) {
-            plates_[static_cast<std::size_t>(n - 1)] =
+            scene.TableItem_Sprites[static_cast<std::size_t>(n - 1)] =
                 scene.addSprite(numbered("cookingview9_UseSpoonDish_%d.png", n), kTableItems[n - 1]);
         }
         for (std::size_t n = 0; n < kPlates; ++n) {
-            rings_[n] = scene.addRing(kTableItems[n], 5);
-            rings_[n]->setVisible(false);
+            scene.Hint_Sprites.push_back(scene.addRing(kTableItems[n], 5));
+            scene.Hint_Sprites[n]->setVisible(false);
         }
         for (std::size_t n = 0; n < kPlates; ++n) {
-            noodles_[n] = scene.addSprite("cookingview_noodle1.png", kNoodles[n], 1);
-            gravy_[n] = scene.addSprite("cooking_gravyon_noodle.png", kNoodles[n] + Vec2{0, kGravyAbove}, 1);
-            gravy_[n]->setScale(0.85f * POSX, 0.85f * POSY);
-            gravy_[n]->setVisible(false);
-            cheese_[n] = scene.addSprite("cookinCheeseOndish.png", kNoodles[n] + Vec2{0, kCheeseAbove}, 1);
-            cheese_[n]->setScale(0.9f * POSX, 0.9f * POSY);
-            cheese_[n]->setOpacity(0);
+            NoodlePlate_Sprites[n] = scene.addSprite("cookingview_noodle1.png", kNoodles[n], 1);
+            GravyTopping_Sprites[n] =
+                scene.addSprite("cooking_gravyon_noodle.png", kNoodles[n] + Vec2{0, kGravyAbove}, 1);
+            GravyTopping_Sprites[n]->setScale(0.85f * POSX, 0.85f * POSY);
+            GravyTopping_Sprites[n]->setVisible(false);
+            CheeseTopping_Sprites[n] =
+                scene.addSprite("cookinCheeseOndish.png", kNoodles[n] + Vec2{0, kCheeseAbove}, 1);
+            CheeseTopping_Sprites[n]->setScale(0.9f * POSX, 0.9f * POSY);
+            CheeseTopping_Sprites[n]->setOpacity(0);
         }
-        pan_ = scene.addSprite("cooking_usePan.png", {826, 562});
-        pan_->setScale(0.8f * POSX, 0.8f * POSY);
-        panFood_ = scene.addSprite("cookingFoodOndish.png", {798, 565}, 1);
-        panFood_->setScale(0.8f * POSX, 0.8f * POSY);
+        ServingPan_Sprite = scene.addSprite("cooking_usePan.png", {826, 562});
+        ServingPan_Sprite->setScale(0.8f * POSX, 0.8f * POSY);
+        PanFood_Sprite = scene.addSprite("cookingFoodOndish.png", {798, 565}, 1);
+        PanFood_Sprite->setScale(0.8f * POSX, 0.8f * POSY);
         scene.addCover("cookingtin-tomato-part.png");
         scene.Eraser_Brush->setScale(0.9f * POSX, 0.45f * POSY);
-        spoon_ = scene.addSprite("Cookingview_use_spoon11.png", {955, 700}, CookingPlayarea::kHeldZ);
-        spoon_->setPosition(spoon_->getPosition() + Vec2{kRight, 0});
-        spoon_->setScale(0.37f * POSX, 0.37f * POSY);
-        spoon_->setAnchorPoint({0.85f, 0.85f});
-        spoon_->runAction(moveBy(0.8f, at(-kRight, 0)));
+        scene.Stir_Spoon =
+            scene.addSprite("Cookingview_use_spoon11.png", {955, 700}, CookingPlayarea::kHeldZ);
+        scene.Stir_Spoon->setPosition(scene.Stir_Spoon->getPosition() + Vec2{kRight, 0});
+        scene.Stir_Spoon->setScale(0.37f * POSX, 0.37f * POSY);
+        scene.Stir_Spoon->setAnchorPoint({0.85f, 0.85f});
+        scene.Stir_Spoon->runAction(moveBy(0.8f, at(-kRight, 0)));
         for (std::size_t n = 0; n < kSpotCount; ++n) {
-            spots_[n] = scene.addSprite("cookingtin-tomato-part.png", kSpots[n], CookingPlayarea::kHeldZ);
-            spots_[n]->setScale(0.5f * POSX, 0.35f * POSY);
-            spots_[n]->setVisible(false);
+            scene.Paint_Spots.push_back(
+                scene.addSprite("cookingtin-tomato-part.png", kSpots[n], CookingPlayarea::kHeldZ));
+            scene.Paint_Spots[n]->setScale(0.5f * POSX, 0.35f * POSY);
+            scene.Paint_Spots[n]->setVisible(false);
         }
-        scene.scheduleOnce("Create_Render_lastview", 0.1f, [this] { bake(); });
-        tool_ = offRight("cooking_lastuse_Tool.png", kCheese[0].tool, kFarRight, 4);
-        cube_ = offRight("cookingCheese-cube.png", kCheese[0].cube, kFarRight, CookingPlayarea::kHeldZ);
-        leafPlate_ = offRight("cooking_Plate_use_v11.png", {805, 218}, kRight, 4);
-        leafPlate_->setScale(0.65f * POSX, 0.65f * POSY);
+        scene.scheduleOnce("Create_Render_lastview", 0.1f, [this] { Create_Render_lastview(); });
+        CheeseTool_Sprite = offRight("cooking_lastuse_Tool.png", kCheese[0].tool, kFarRight, 4);
+        CheeseCube_Sprite =
+            offRight("cookingCheese-cube.png", kCheese[0].cube, kFarRight, CookingPlayarea::kHeldZ);
+        LeafPlate_Sprite = offRight("cooking_Plate_use_v11.png", {805, 218}, kRight, 4);
+        LeafPlate_Sprite->setScale(0.65f * POSX, 0.65f * POSY);
         for (std::size_t n = 0; n < kPlates; ++n)
-            leaves_[n] = offRight("cookingleafe.png", kLeaves[n], kRight, 15);
-        sprinkle_ = scene.addParticles("SaltParticle.plist", CookingPlayarea::kParked, 3, false);
+            Leaf_Sprites[n] = offRight("cookingleafe.png", kLeaves[n], kRight, 15);
+        scene.Sprinkle_Particle =
+            scene.addParticles("SaltParticle.plist", CookingPlayarea::kParked, 3, false);
         scene.Touch_Method(2);
     }
 
     void startVocal() override { playSound("ADD SOME SAUCE ON TOP OF IT .mp3"); }
 
     // The plain noodles, each over its plate's gravy, and the sauce in the pan, which lives on only here.
-    void bake() {
+    void Create_Render_lastview() {
         scene.cover().clear();
         for (std::size_t n = 0; n < kPlates; ++n) {
-            scene.cover().add(*noodles_[n]);
-            gravy_[n]->setVisible(true);
+            scene.cover().add(*NoodlePlate_Sprites[n]);
+            GravyTopping_Sprites[n]->setVisible(true);
         }
-        scene.cover().add(*panFood_);
-        panFood_->setVisible(false);
+        scene.cover().add(*PanFood_Sprite);
+        PanFood_Sprite->setVisible(false);
     }
 
     void began() override {
         for (std::size_t n = 0; n < kPlates; ++n) {
-            engine::Sprite* leaf = leaves_[n];
-            if (leafHeld_ || !scene.canPickUp(leaf) || leaf->getOpacity() != 255) continue;
-            leafIndex_ = n;
-            leafHeld_ = true;
+            engine::Sprite* leaf = Leaf_Sprites[n];
+            if (Leaf_Held || !scene.canPickUp(leaf) || leaf->getOpacity() != 255) continue;
+            Leaf_Index = n;
+            Leaf_Held = true;
             scene.pickUp(leaf, 25, true);
             return;
         }
-        if (scene.Drag_State == 0 && scene.canPickUp(spoon_)) {
+        if (scene.Drag_State == 0 && scene.canPickUp(scene.Stir_Spoon)) {
             scene.Drag_State = 1;
-            scene.pickUp(spoon_);
+            scene.pickUp(scene.Stir_Spoon);
         }
-        if (!cheeseHeld_ && scene.canPickUp(cube_)) {
-            cheeseHeld_ = true;
-            scene.pickUp(cube_);
+        if (!Cheese_Held && scene.canPickUp(CheeseCube_Sprite)) {
+            Cheese_Held = true;
+            scene.pickUp(CheeseCube_Sprite);
         }
     }
 
     void moved() override {
         if (scene.Drag_State == 1) rubSauce();
-        if (cheeseHeld_) grate();
-        if (leafHeld_) leaves_[leafIndex_]->setPosition(finger() + Vec2{0, kLeafAbove});
+        if (Cheese_Held) grate();
+        if (Leaf_Held) Leaf_Sprites[Leaf_Index]->setPosition(finger() + Vec2{0, kLeafAbove});
     }
 
     void ended() override {
         if (scene.Drag_State == 1) {
             scene.Drag_State = 0;
-            scene.returnTool(spoon_);
+            scene.returnTool(scene.Stir_Spoon);
         }
-        if (cheeseHeld_) {
-            cheeseHeld_ = false;
-            scene.returnTool(cube_, 10);
+        if (Cheese_Held) {
+            Cheese_Held = false;
+            scene.returnTool(CheeseCube_Sprite, 10);
         }
-        if (leafHeld_) dropLeaf();
+        if (Leaf_Held) dropLeaf();
     }
 
 private:
@@ -165,74 +171,75 @@ private:
     }
 
     void rubSauce() {
-        spoon_->setPosition(finger());
+        scene.Stir_Spoon->setPosition(finger());
         scene.cover().rub(finger() - at(kBowlFromFinger));
-        scene.reachSpots(spots_, [this](engine::Sprite&) {
-            ++sauceHits_;
+        scene.reachSpots(scene.Paint_Spots, [this](engine::Sprite&) {
+            ++scene.Sauce_Hits;
             scene.playWithCooldown("Mixture Put On Noodles Plate.mp3", 1.2f, 1);
-            if (sauceHits_ == kSpotCount) sauceDone();
+            if (scene.Sauce_Hits == kSpotCount) sauceDone();
         });
     }
 
     void sauceDone() {
         using namespace engine;
         scene.addProgress(3);
-        cheeseStage_ = 1;
+        Cheese_Stage = 1;
         scene.stopEffect(1);
         scene.showPanel(true);
         scene.cover().clear();
         scene.Touch_Method(2.5f);
         scene.Drag_State = kSauceDone;
         scene.cover().parkBrush();
-        spoon_->runAction(moveBy(0.8f, at(kFarRight, 0)));
-        pan_->runAction(moveBy(0.8f, at(kFarRight, 0)));
-        tool_->runAction(sequence(delay(0.8f), moveBy(1.5f, at(-kFarRight, 0))));
-        cube_->runAction(sequence(delay(0.8f), moveBy(1.5f, at(-kFarRight, 0))));
+        scene.Stir_Spoon->runAction(moveBy(0.8f, at(kFarRight, 0)));
+        ServingPan_Sprite->runAction(moveBy(0.8f, at(kFarRight, 0)));
+        CheeseTool_Sprite->runAction(sequence(delay(0.8f), moveBy(1.5f, at(-kFarRight, 0))));
+        CheeseCube_Sprite->runAction(sequence(delay(0.8f), moveBy(1.5f, at(-kFarRight, 0))));
         scene.runAction(sequence(delay(1.5f), KxSoundAction::create("YUMMY CHEESE.mp3", 1.59f, 0)));
     }
 
     void grate() {
-        cube_->setPosition(finger());
-        const auto plate = static_cast<std::size_t>(cheeseStage_ - 1);
-        if (cheeseStage_ < 1 || !inLayer(kCheese[plate].zone).intersects(cube_->getBoundingBox()) ||
-            cheese_[plate]->getOpacity() > kStillGrating) {
-            sprinkle_->stopSystem();
+        CheeseCube_Sprite->setPosition(finger());
+        const auto plate = static_cast<std::size_t>(Cheese_Stage - 1);
+        if (Cheese_Stage < 1 ||
+            !inLayer(kCheese[plate].zone).intersects(CheeseCube_Sprite->getBoundingBox()) ||
+            CheeseTopping_Sprites[plate]->getOpacity() > kStillGrating) {
+            scene.Sprinkle_Particle->stopSystem();
             return;
         }
-        engine::Sprite* cheese = cheese_[plate];
+        engine::Sprite* cheese = CheeseTopping_Sprites[plate];
         cheese->setOpacity(cheese->getOpacity() + 2);
-        if (scene.playWithCooldown("Cheese Spread On Noodle Plate.mp3", 1.72f, cheeseStage_ + 1)) {
-            sprinkle_->resetSystem();
-            sprinkle_->setPosition(at(kCheese[plate].sprinkle));
+        if (scene.playWithCooldown("Cheese Spread On Noodle Plate.mp3", 1.72f, Cheese_Stage + 1)) {
+            scene.Sprinkle_Particle->resetSystem();
+            scene.Sprinkle_Particle->setPosition(at(kCheese[plate].sprinkle));
         }
-        if (cheese->getOpacity() > kStillGrating) plateCheesed(cheeseStage_);
+        if (cheese->getOpacity() > kStillGrating) plateCheesed(Cheese_Stage);
     }
 
     void plateCheesed(int n) {
         using namespace engine;
-        sprinkle_->stopSystem();
+        scene.Sprinkle_Particle->stopSystem();
         scene.Background_Sprite->stopAllActions();
         scene.stopEffect(n + 1);
         scene.showPanel(true);
         if (n < kPlates) {
-            cheeseStage_ = n + 1;
+            Cheese_Stage = n + 1;
         } else {
             playSound("NOW GARNISH IT .mp3");
         }
         scene.addProgress(3);
-        cheeseHeld_ = false;
+        Cheese_Held = false;
         scene.Touch_Method(n < kPlates ? 2 : 2.2f);
         if (n < kPlates) {
             const CheesePlate& next = kCheese[static_cast<std::size_t>(n)];
-            hop(tool_, next.tool);
-            hop(cube_, next.cube);
+            hop(CheeseTool_Sprite, next.tool);
+            hop(CheeseCube_Sprite, next.cube);
             return;
         }
-        for (Sprite* leaving : {tool_, cube_}) {
+        for (Sprite* leaving : {CheeseTool_Sprite, CheeseCube_Sprite}) {
             leaving->runAction(sequence(delay(0.1f), moveBy(1, at(kFarRight, 0)), fadeTo(0.3f, 255)));
         }
-        for (Sprite* ring : rings_) ring->runAction(sequence(delay(1), show()));
-        for (Sprite* arriving : {leafPlate_, leaves_[0], leaves_[1], leaves_[2]}) {
+        for (Sprite* ring : scene.Hint_Sprites) ring->runAction(sequence(delay(1), show()));
+        for (Sprite* arriving : {LeafPlate_Sprite, Leaf_Sprites[0], Leaf_Sprites[1], Leaf_Sprites[2]}) {
             arriving->runAction(sequence(delay(1), moveBy(1, at(-kRight, 0))));
         }
     }
@@ -246,24 +253,24 @@ private:
 
     void dropLeaf() {
         using namespace engine;
-        leafHeld_ = false;
-        Sprite* leaf = leaves_[leafIndex_];
+        Leaf_Held = false;
+        Sprite* leaf = Leaf_Sprites[Leaf_Index];
         for (std::size_t k = 0; k < kPlates; ++k) {
-            Sprite* plate = plates_[k];
+            Sprite* plate = scene.TableItem_Sprites[k];
             if (!plate->getBoundingBox().intersects(leaf->getBoundingBox()) ||
                 plate->getOpacity() == kHasLeaf)
                 continue;
             scene.Touch_Method(0.5f);
             plate->setOpacity(kHasLeaf);
-            rings_[k]->setVisible(false);
+            scene.Hint_Sprites[k]->setVisible(false);
             leaf->setOpacity(kLeafPlaced);
-            leaf->runAction(easeBackOut(moveTo(0.3f, cheese_[k]->getPosition())));
-            scene.Particle_Layer->ResetParticle(false, cheese_[k]->getPosition(), 0.2f);
-            ++leavesPlaced_;
+            leaf->runAction(easeBackOut(moveTo(0.3f, CheeseTopping_Sprites[k]->getPosition())));
+            scene.Particle_Layer->ResetParticle(false, CheeseTopping_Sprites[k]->getPosition(), 0.2f);
+            ++Leaves_Placed;
             PutSound();
-            if (k != 1 && leavesPlaced_ == 1) playSound("ALMOST COMPLETED.mp3");
+            if (k != 1 && Leaves_Placed == 1) playSound("ALMOST COMPLETED.mp3");
             if (k == 0) scene.addProgress(3);
-            if (leavesPlaced_ == kPlates) served(k);
+            if (Leaves_Placed == kPlates) served(k);
             return;
         }
         scene.Touch_Method(0.5f);
@@ -271,32 +278,27 @@ private:
     }
 
     void served(std::size_t lastPlate) {
-        leafPlate_->runAction(engine::moveBy(1, at(kFarRight, 0)));
+        LeafPlate_Sprite->runAction(engine::moveBy(1, at(kFarRight, 0)));
         scene.scheduleOnce(&CookingPlayarea::View_Complete, 2.7f);
         const bool ready = lastPlate == 0 || engine::randomBelow(2) == 1;
         playSound(ready ? "IT;S READY .mp3" : "WOW IT'S READY TO EAT .mp3");
     }
 
-    std::array<engine::Sprite*, 6> plates_{};
-    std::array<engine::Sprite*, kPlates> rings_{};
-    std::array<engine::Sprite*, kPlates> noodles_{};
-    std::array<engine::Sprite*, kPlates> gravy_{};
-    std::array<engine::Sprite*, kPlates> cheese_{};
-    std::array<engine::Sprite*, kSpotCount> spots_{};
-    std::array<engine::Sprite*, kPlates> leaves_{};
-    engine::Sprite* pan_ = nullptr;
-    engine::Sprite* panFood_ = nullptr;
-    engine::Sprite* spoon_ = nullptr;
-    engine::Sprite* tool_ = nullptr;
-    engine::Sprite* cube_ = nullptr;
-    engine::Sprite* leafPlate_ = nullptr;
-    engine::ParticleSystem* sprinkle_ = nullptr;
-    int sauceHits_ = 0;
-    int cheeseStage_ = 0;
-    bool cheeseHeld_ = false;
-    bool leafHeld_ = false;
-    std::size_t leafIndex_ = 0;
-    int leavesPlaced_ = 0;
+    std::array<engine::Sprite*, kPlates> NoodlePlate_Sprites{};
+    std::array<engine::Sprite*, kPlates> GravyTopping_Sprites{};
+    std::array<engine::Sprite*, kPlates> CheeseTopping_Sprites{};
+    std::array<engine::Sprite*, kPlates> Leaf_Sprites{};
+    engine::Sprite* ServingPan_Sprite = nullptr;
+    engine::Sprite* PanFood_Sprite = nullptr;
+    engine::Sprite* CheeseTool_Sprite = nullptr;
+    engine::Sprite* CheeseCube_Sprite = nullptr;
+    engine::Sprite* LeafPlate_Sprite = nullptr;
+    int Cheese_Stage = 0;
+    bool Cheese_Held = false;
+    bool Leaf_Held = false;
+    // The leaf being carried, counted from 0.
+    std::size_t Leaf_Index = 0;
+    int Leaves_Placed = 0;
 };
 
 }  // namespace
