@@ -15,7 +15,8 @@ public:
         scene.scheduleVocal(0.5f);
         // Kept, unseen, for what every touch end does to the background.
         scene.addBackground("CookingView1_bgipad.png")->setScale(0);
-        scene.addCharacter("Last_Screen.json", {512, -750}, 1.1f, "One_Hand_Happy_EB");
+        scene.Character_Skeleton =
+            scene.addCharacter("Last_Screen.json", {512, -750}, 1.1f, "One_Hand_Happy_EB");
         scene.Particle_Layer->ResetParticle(true, at(512, 384), 4);
         scene.scheduleOnce(&CookingPlayarea::View_Complete, 5);
     }
