@@ -171,6 +171,9 @@ struct Arrival {
     double after;
 };
 class ArrivalTest : public CookingTest, public testing::WithParamInterface<Arrival> {};
+void PrintTo(const Arrival& arrival, std::ostream* out) {
+    *out << "phase " << arrival.phase << ", " << arrival.tool;
+}
 // "Phase1_Cooking1_oil_bottle", for a case that names its phase and its tool.
 template <typename Case>
 std::string toolName(const testing::TestParamInfo<Case>& info) {
@@ -250,6 +253,9 @@ struct Return {
     Vec2 place;
 };
 class ReturnTest : public CookingTest, public testing::WithParamInterface<Return> {};
+void PrintTo(const Return& tool, std::ostream* out) {
+    *out << "phase " << tool.phase << ", " << tool.tool;
+}
 
 TEST_P(ReturnTest, AToolTouchedAgainOnItsWayHomeComesToRestAtHome) {
     const Return tool = GetParam();
