@@ -15,22 +15,14 @@ using playtest::Playtest;
 // The clothes and the socks, which the rules and the return to the level use.
 class DressingTest : public DressupTest {
 protected:
-    std::vector<std::string> pictures() const override { return with({kSocks, kTop, kBottom, kDress}); }
-
-    static std::vector<std::string> with(std::initializer_list<int> categories) {
-        std::vector<std::string> files = chromePictures();
-        for (int category : categories) {
-            for (std::string& file : thumbnails(category)) files.push_back(std::move(file));
-        }
-        return files;
+    std::vector<std::string> pictures() const override {
+        return chromeAndThumbnails({kSocks, kTop, kBottom, kDress});
     }
 };
 
 class DressingEveryCategory : public DressingTest {
 protected:
-    std::vector<std::string> pictures() const override {
-        return with({kSocks, kShoes, kTop, kBottom, kDress, kGloves, kGlasses, kNecklace, kCrown});
-    }
+    std::vector<std::string> pictures() const override { return chromeAndThumbnails(); }
 };
 
 // Where each category's thumbnails sit in their buttons (the third glove's higher), and where its picture

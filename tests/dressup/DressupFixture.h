@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -140,6 +141,18 @@ inline std::vector<std::string> thumbnails(int category) {
     std::vector<std::string> files;
     for (int n = 1; n <= row(category).items; ++n)
         files.push_back(fmt::format(fmt::runtime(row(category).thumbnail), n));
+    return files;
+}
+// The chrome and the thumbnails of the given categories; of all nine when none is given.
+inline std::vector<std::string> chromeAndThumbnails(std::initializer_list<int> categories = {}) {
+    std::vector<std::string> files = chromePictures();
+    const auto add = [&files](int category) {
+        for (std::string& file : thumbnails(category)) files.push_back(std::move(file));
+    };
+    if (categories.size() == 0) {
+        for (int category = 1; category <= kCategories; ++category) add(category);
+    }
+    for (int category : categories) add(category);
     return files;
 }
 

@@ -124,18 +124,10 @@ protected:
     engine::SkeletonNode* girl_ = nullptr;
 };
 
-std::vector<std::string> pictures(std::initializer_list<int> categories) {
-    std::vector<std::string> files = chromePictures();
-    for (int category : categories) {
-        for (std::string& file : thumbnails(category)) files.push_back(std::move(file));
-    }
-    return files;
-}
-
 class GarmentCoverTest : public GarmentArtTest {
 protected:
     std::vector<std::string> pictures() const override {
-        return game::pictures({kTop, kBottom, kDress, kShoes});
+        return chromeAndThumbnails({kTop, kBottom, kDress, kShoes});
     }
 };
 
@@ -213,7 +205,7 @@ TEST_F(GarmentCoverTest, LongTrousersRunFromTheHipsToTheHemWithNoLineAcrossTheTh
 class AccessoryArtTest : public GarmentArtTest {
 protected:
     std::vector<std::string> pictures() const override {
-        return game::pictures({kShoes, kGloves, kGlasses, kNecklace, kCrown});
+        return chromeAndThumbnails({kShoes, kGloves, kGlasses, kNecklace, kCrown});
     }
 };
 

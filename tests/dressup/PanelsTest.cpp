@@ -13,11 +13,7 @@ using playtest::Playtest;
 
 class PanelsTest : public DressupTest {
 protected:
-    std::vector<std::string> pictures() const override {
-        std::vector<std::string> files = chromePictures();
-        for (std::string& file : thumbnails(kShoes)) files.push_back(std::move(file));
-        return files;
-    }
+    std::vector<std::string> pictures() const override { return chromeAndThumbnails({kShoes}); }
 };
 
 // The shoes are chosen, and at the end of that tap's lock, while the shoes still spin in, comes a second tap.

@@ -20,13 +20,7 @@ namespace {
 
 class WardrobeGalleryTest : public DressupTest {
 protected:
-    std::vector<std::string> pictures() const override {
-        std::vector<std::string> files = chromePictures();
-        for (int category = 1; category <= kCategories; ++category) {
-            for (std::string& file : thumbnails(category)) files.push_back(std::move(file));
-        }
-        return files;
-    }
+    std::vector<std::string> pictures() const override { return chromeAndThumbnails(); }
 };
 
 TEST_F(WardrobeGalleryTest, DISABLED_EveryItemAloneAndWithItsNeighbours) {

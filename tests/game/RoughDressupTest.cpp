@@ -30,13 +30,7 @@ bool standsOut(const playtest::Driver& game, const std::string& file) {
 
 class RoughDressup : public DressupTest {
 protected:
-    std::vector<std::string> pictures() const override {
-        std::vector<std::string> files = chromePictures();
-        for (int category = 1; category <= kCategories; ++category) {
-            for (std::string& file : thumbnails(category)) files.push_back(std::move(file));
-        }
-        return files;
-    }
+    std::vector<std::string> pictures() const override { return chromeAndThumbnails(); }
 
     static playtest::Options seeded(std::uint32_t seed) {
         playtest::Options options;
