@@ -1,5 +1,10 @@
 // The piles, a sorting park and the river, each entered straight from the town: what a child's slips do,
 // and what counts.
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
 #include "Classes/trash/DustMonster_RiverRiver.h"
 #include "Classes/trash/Dustbin.h"
 #include "Classes/trash/MonsterView_1.h"
@@ -136,6 +141,70 @@ TEST_F(Tasks, TheLastPieceSparklesAndTheParksBurstComesASecondLater) {
     // A sparkle comes 0.2 s after its drop, the park's burst 1 s after the last.
     EXPECT_NEAR(bursts[0] - sparkles.back(), 0.8, 0.02);
 }
+
+// The idle hint pulses a piece about its own size, as a press does: a piece drawn larger or smaller than the
+// rest is back at its own size once the hint is over, in every park.
+struct Park {
+    std::function<engine::Scene*()> scene;
+    std::string name;
+    double settle;
+    std::string firstPiece;
+    Vec2 itsBin;
+};
+
+class IdleHint : public Tasks, public testing::WithParamInterface<int> {};
+
+TEST_P(IdleHint, LeavesEveryPieceAtItsOwnSize) {
+    const std::array<Park, 3> parks{{
+        {[] { return Dustbin_1::createScene(); },
+         "Dustbin_1",
+         3.2,
+         "Dust_Move_Glass_thumb_1.png",
+         {779, 509}},
+        {[] { return Dustbin_2::createScene(); },
+         "Dustbin_2",
+         3.8,
+         "Dust_Move_Plastic_thumb_1.png",
+         {462, 509}},
+        {[] { return Dustbin_3::createScene(); },
+         "Dustbin_3",
+         3.2,
+         "Dust_Move_Glass_thumb_1.png",
+         {286, 473}},
+    }};
+    const Park& park = parks[static_cast<std::size_t>(GetParam())];
+    enter(park.scene, park.name, park.settle);
+    // The first drop ends the tutorial; the hint comes 5 s after the last drop.
+    const auto first = game.find(park.firstPiece);
+    ASSERT_TRUE(first);
+    game.drag(first->box.centre(), onScreen(park.itsBin + Vec2{-5, -65}), 0.4);
+    ASSERT_TRUE(game.waitFor("effect", {{"file", "PARTICLE 1.mp3"}}, 1));
+
+    const auto sizes = [this] {
+        std::map<std::string, Vec2> found;
+        for (const auto& node : game.nodes()) {
+            if (node.shown && node.file.starts_with("Dust_Move_") &&
+                node.file.find("_thumb_") != std::string::npos)
+                found[node.file] = {node.box.width, node.box.height};
+        }
+        return found;
+    };
+    const auto before = sizes();
+    ASSERT_FALSE(before.empty());
+    bool pulsed = false;
+    for (int frame = 0; frame < 7 * 60 && !pulsed; ++frame) {
+        game.wait(1.0 / 60);
+        for (const auto& [file, size] : sizes()) {
+            const auto was = before.find(file);
+            pulsed |= was != before.end() && size.x > was->second.x + 1;
+        }
+    }
+    ASSERT_TRUE(pulsed) << "no idle hint came";
+    game.wait(1);
+    EXPECT_EQ(sizes(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPark, IdleHint, testing::Range(0, 3));
 
 TEST_F(Tasks, ADuckIsAWrongTapThatEndsTheRiverOnlyNearItsEnd) {
     enter([] { return DustMonster_RiverRiver::createScene(); }, "DustMonster_RiverRiver", 10.5);
