@@ -25,8 +25,9 @@ using engine::Vec2;
 
 constexpr int kPieceZ = 1;
 constexpr int kHeldZ = 10;
-constexpr int kBurstZ = 50;
-constexpr int kHintZ = 60;
+// Not kHintZ or kBurstZ: the frame's own constants of those names would hide these in its members.
+constexpr int kParticleLayerZ = 50;
+constexpr int kHintLayerZ = 60;
 constexpr float kEntryPraiseLock = 5;
 constexpr float kArrowTurn = 180;
 constexpr float kArrowDelay = 1;
@@ -138,13 +139,13 @@ void SortingScene::build() {
     addSettingPanel(kPanelZ);
     addProgressBar(kBarZ);
     stretchOnWideScreen(createBackground(this, "Dustbin_bg.png"));
-    arrows_ = addChild(HintAnimation::create(), kHintZ);
+    arrows_ = addChild(HintAnimation::create(), kHintLayerZ);
     for (std::size_t kind = 0; kind < table_.kinds.size(); ++kind)
-        rings_[kind] = addChild(HintAnimation::create(), kHintZ);
+        rings_[kind] = addChild(HintAnimation::create(), kHintLayerZ);
     Create_DustBin();
     Create_Dust_OBJ();
-    addParticleLayer(kBurstZ);
-    phaseBurst_ = addChild(ParticleSetup::create(), kBurstZ);
+    addParticleLayer(kParticleLayerZ);
+    phaseBurst_ = addChild(ParticleSetup::create(), kParticleLayerZ);
     vocal_lock = true;
 }
 

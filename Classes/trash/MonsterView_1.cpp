@@ -23,7 +23,8 @@ constexpr Vec2 kMonsterAt{465, 131};
 constexpr Vec2 kGirlAt{895, 265};
 constexpr std::array<Vec2, 3> kSmells{{{316, 254}, {530, 191}, {651, 431}}};
 constexpr int kTickZ = 5;
-constexpr int kBurstZ = 50;
+// Not kBurstZ: the frame's own constant of that name would hide this one in its members.
+constexpr int kParticleLayerZ = 50;
 constexpr float kPraiseLockAtEntry = 5;
 constexpr float kPulseGrowth = 1.1f;
 constexpr float kPulseSeconds = 1;
@@ -74,7 +75,7 @@ void MonsterView_1::build() {
 
     Create_Dust_OBJ();
 
-    addParticleLayer(kBurstZ);
+    addParticleLayer(kParticleLayerZ);
     vocal_lock = true;
 }
 

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "Classes/kit/HintAnimation.h"
+#include "Classes/kit/ParticleSetup.h"
 #include "Classes/trash/DustMonster_RiverRiver.h"
 #include "Classes/trash/Dustbin.h"
 #include "Classes/trash/MonsterView_1.h"
@@ -95,6 +97,43 @@ TEST_F(Tasks, TheRiversRockLiesOnNoWaterLilyAndItsHomeButtonIsWhole) {
     ASSERT_TRUE(home);
     EXPECT_LE(home->box.top(), 768);
     EXPECT_GE(home->box.x, 0);
+}
+
+// The piles' and the parks' bursts and the parks' hints lie under the settings panel, at their own depths.
+TEST_F(TrashTest, BurstsAndHintsLieUnderTheSettingsPanel) {
+    struct Case {
+        std::function<engine::Scene*()> scene;
+        std::string name;
+        double settle;
+        int particleLayers, hintLayers;
+    };
+    const std::array<Case, 2> cases{
+        {{[] { return MonsterView_1::createScene(); }, "MonsterView_1", 2.7, 1, 0},
+         {[] { return Dustbin_1::createScene(); }, "Dustbin_1", 3.2, 2, 3}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        playtest::Playtest game{withProgress(0)};
+        routes().levels[6] = c.scene;
+        intoTheLevel(game);
+        arrive(game, c.name, c.settle);
+        const auto home = game.find("Setting_2.png");
+        ASSERT_TRUE(home);
+        const engine::Node* frame = home->node;
+        while (frame->getParent()->getParent()) frame = frame->getParent();
+        int particleLayers = 0, hintLayers = 0;
+        for (const auto& child : frame->getChildren()) {
+            if (dynamic_cast<const ParticleSetup*>(child.get())) {
+                ++particleLayers;
+                EXPECT_EQ(child->getLocalZOrder(), 50);
+            }
+            if (dynamic_cast<const HintAnimation*>(child.get())) {
+                ++hintLayers;
+                EXPECT_EQ(child->getLocalZOrder(), 60);
+            }
+        }
+        EXPECT_EQ(particleLayers, c.particleLayers);
+        EXPECT_EQ(hintLayers, c.hintLayers);
+    }
 }
 
 TEST_F(Tasks, APieceOverTheWrongBinOrNoBinGoesBackAndCountsNothing) {
