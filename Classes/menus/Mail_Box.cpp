@@ -3,13 +3,13 @@
 #include <fmt/core.h>
 
 #include "Classes/app/Globals.h"
+#include "Classes/kit/Progress_Bar.h"
 #include "Classes/kit/Routes.h"
 #include "Classes/kit/SceneHelpers.h"
 #include "Classes/kit/SettingPanel.h"
 #include "Classes/menus/MenuButtons.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Store.h"
@@ -189,15 +189,13 @@ void Mail_Box::showButtons(bool shown) {
 }
 
 void Mail_Box::Replace_Next() {
-    globals.isLevelup = false;
-    engine::director().popScene();
+    closeRewardBoard();
 }
 
 void Mail_Box::onKeyReleased(engine::Key key) {
     if (background_->isRunningAction() || key != engine::Key::kBack) return;
     if (globals.isLevelup) {
-        globals.isLevelup = false;
-        engine::director().popScene();
+        closeRewardBoard();
         return;
     }
     background_->runAction(engine::delay(kBackGuard));
