@@ -25,7 +25,6 @@ public:
     void view_complete();
 
     engine::SkeletonNode* character() const { return character_; }
-    const std::array<engine::Sprite*, kDecorations>& decorations() const { return decorations_; }
 
 private:
     void build() override;

@@ -49,10 +49,6 @@ public:
     static long millisecondNow() { return game::millisecondNow(); }
 
     b2World* world() const { return world_.get(); }
-    engine::Sprite* knife() const { return knife_; }
-    // Attempts on the onion, then on cloves 1 to 7; each starts at 1.
-    const std::array<int, 1 + kCloves>& cutCounters() const { return counters_; }
-    bool isCompleting() const { return completing_; }
 
 private:
     void build() override;
@@ -76,6 +72,7 @@ private:
     RaycastCallback raycastCallback_;
     Wood* onion_ = nullptr;
     engine::ParticleSystem* cutParticle_ = nullptr;
+    // Attempts on the onion, then on cloves 1 to 7; each starts at 1.
     std::array<int, 1 + kCloves> counters_{};
     std::vector<KxBlade*> blades_;
     KxBlade* currentBlade_ = nullptr;

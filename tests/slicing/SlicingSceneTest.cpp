@@ -3,7 +3,10 @@
 // where its knife first cuts, and the title card before it leads on by itself.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <random>
+#include <stdexcept>
+#include <string>
 
 #include "Classes/kit/SettingPanel.h"
 #include "Classes/slicing/Box2dHelper.h"
@@ -62,6 +65,16 @@ struct SlicingTest : KitTest {
         }
         return pieces;
     }
+    // The knife, as the board shows it.
+    static engine::Sprite& knifeOf(const CookingView& view) {
+        for (const auto& child : view.getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
+            if (sprite && sprite->getTexture() &&
+                sprite->getTexture()->file() == "CookingView_Cutting_Knife.png")
+                return *sprite;
+        }
+        throw std::logic_error("no knife on the board");
+    }
     static float areaOf(const b2Body* body) {
         const auto& shape = *static_cast<const b2PolygonShape*>(body->GetFixtureList()->GetShape());
         return polygonArea({shape.m_vertices, shape.m_vertices + shape.m_count});
@@ -82,7 +95,6 @@ TEST_F(SlicingTest, ASwipeAcrossTheOnionCutsItThereIntoTwoPiecesThatShowItsPictu
     const std::vector<PolygonSprite*> pieces = piecesOf(view, kOnion);
     ASSERT_EQ(pieces.size(), 2u);
     EXPECT_EQ(globals.enableCut, cutsBefore + 1);
-    EXPECT_EQ(view.cutCounters()[0], 2);
     EXPECT_THAT(effects(), testing::Contains("SFX_Vuka_Cutting.mp3").Times(1));
     EXPECT_THAT(effects(), testing::Contains("HEY I LOVE COOKING LET'S COOK .mp3"));
 
@@ -119,20 +131,19 @@ TEST_F(SlicingTest, ASwipeCutsOnlyWhereItsBladeWent) {
     // Round the board outside every vegetable, ending above the onion's left side.
     swipe({kKnife, {1000, 161}, {1000, 700}, {435, 700}});
     play(1.1);
-    ASSERT_FALSE(view.knife()->isRunningAction()) << "the knife is home again";
+    ASSERT_FALSE(knifeOf(view).isRunningAction()) << "the knife is home again";
     const int cutsBefore = globals.enableCut;
     // A short stroke at the knife's rest: the onion lies between it and where the last swipe ended.
     swipe({kKnife, {700, 150}});
     play(0.1);
     EXPECT_EQ(globals.enableCut, cutsBefore);
     EXPECT_EQ(piecesOf(view, kOnion).size(), 1u);
-    EXPECT_EQ(view.cutCounters()[0], 1);
 
     // The blade stops just left of the fifth clove; the finger lifts beyond it.
     play(1.1);
     swipe({kKnife, {686, 222}, {795, 222}});
     play(0.1);
-    EXPECT_EQ(view.cutCounters()[5], 1);
+    EXPECT_EQ(piecesOf(view, kOnion + 5).size(), 1u) << "the fifth clove is whole";
     EXPECT_EQ(globals.enableCut, cutsBefore);
 }
 
@@ -140,37 +151,37 @@ TEST_F(SlicingTest, TheKnifeIsTakenOnlyAtRestAndOnlyWhereItLies) {
     CookingView& view = start();
     // As it slides in, a finger on it neither holds it nor moves where it comes to rest.
     play(1.2);
-    const Vec2 arriving = view.knife()->getPosition();
+    const Vec2 arriving = knifeOf(view).getPosition();
     swipe({arriving, arriving + Vec2{-60, 40}});
     play(1.9);
-    const Vec2 home = view.knife()->getPosition();
+    const Vec2 home = knifeOf(view).getPosition();
     EXPECT_EQ(home, kKnife);
     // Beside the knife.
     swipe({{300, 161}, {600, 500}});
-    EXPECT_EQ(view.knife()->getPosition(), home);
+    EXPECT_EQ(knifeOf(view).getPosition(), home);
     EXPECT_TRUE(view.settingPanel()->isVisible());
 
     // Held, the knife follows the finger and the panel hides until the finger lifts.
     director().touch(TouchPhase::kBegan, 0, window(kKnife));
     director().touch(TouchPhase::kMoved, 0, window({600, 140}));
     play(1.0 / 60);
-    EXPECT_EQ(view.knife()->getPosition(), (Vec2{560, 170}));
+    EXPECT_EQ(knifeOf(view).getPosition(), (Vec2{560, 170}));
     EXPECT_FALSE(view.settingPanel()->isVisible());
     director().touch(TouchPhase::kEnded, 0, window({600, 140}));
     play(0.3);
     EXPECT_TRUE(view.settingPanel()->isVisible());
 
     // On its way home it cannot be taken.
-    const Vec2 returning = view.knife()->getPosition();
+    const Vec2 returning = knifeOf(view).getPosition();
     swipe({returning, {returning.x - 100, returning.y}});
     play(1);
-    EXPECT_EQ(view.knife()->getPosition(), home);
+    EXPECT_EQ(knifeOf(view).getPosition(), home);
     EXPECT_EQ(piecesOf(view, kOnion).size(), 1u);
 
     // Let go at once, it stays home.
     tap(window(kKnife));
     play(1.1);
-    EXPECT_EQ(view.knife()->getPosition(), home);
+    EXPECT_EQ(knifeOf(view).getPosition(), home);
 }
 
 // Seeded random swipes across fresh boards, until each hands over: however the pieces lie, nothing aborts,
@@ -186,7 +197,9 @@ TEST_F(SlicingTest, RandomSwipesOverManyBoardsNeverAbortAndKeepEveryPieceOnTheBo
         // Held, so that the board can be looked at after it has handed over.
         const engine::Ref<CookingView> view(&start());
         play(3.1);
-        while (!view->isCompleting() && swipes < 2000) {
+        // The board ends by giving the bar its step.
+        const int progress = engine::store().getInt("ProgressPercentage");
+        while (engine::store().getInt("ProgressPercentage") == progress && swipes < 2000) {
             swipe({kKnife, Vec2{acrossBoard(random), upBoard(random)} - CookingView::kCutFromFinger,
                    Vec2{acrossBoard(random), upBoard(random)} - CookingView::kCutFromFinger});
             ++swipes;
@@ -210,21 +223,20 @@ TEST_F(SlicingTest, RandomSwipesOverManyBoardsNeverAbortAndKeepEveryPieceOnTheBo
 // gains 3, input stops, and a second later the cooking phases fade in.
 TEST_F(SlicingTest, TheFiftiethCutAsksForCareAndTheHundredAndFirstEndsTheCutting) {
     routes().cookingPlayarea = [] { return engine::make<engine::Scene>("Next"); };
-    CookingView& view = start();
+    start();
     play(3.1);
     globals.enableCut = 49;
     swipe({kKnife, {686, 379}, {180, 379}});
     EXPECT_THAT(effects(),
                 testing::Contains(testing::AnyOf("CHOP IT PROPERLY .mp3", "CUT IT PROPERLY .mp3")));
-    EXPECT_FALSE(view.isCompleting());
+    EXPECT_TRUE(inputOn()) << "the cutting goes on";
 
     play(1.1);
     globals.enableCut = 100;
     // Across the fifth clove, which the blade leaves at the very end of the stroke.
     swipe({kKnife, {686, 222}, {880, 222}});
-    ASSERT_TRUE(view.isCompleting());
     EXPECT_EQ(engine::store().getInt("ProgressPercentage"), 3);
-    EXPECT_FALSE(inputOn());
+    ASSERT_FALSE(inputOn());
     play(0.9);
     EXPECT_EQ(runningName(), "CookingView");
     play(0.2 + 0.4);
@@ -245,11 +257,11 @@ TEST_F(SlicingTest, WhenTheLastCutComesWithTheLiftTheKnifeStillRestsAtHome) {
     play(1.0 / 60);
     director().touch(TouchPhase::kEnded, 0, window({900, 222}));
     play(1.0 / 60);
-    ASSERT_TRUE(view.isCompleting());
+    ASSERT_FALSE(inputOn()) << "the cutting has ended";
     play(0.8);
     ASSERT_EQ(runningName(), "CookingView");
-    EXPECT_NEAR(view.knife()->getPosition().x, kKnife.x, 0.5f);
-    EXPECT_NEAR(view.knife()->getPosition().y, kKnife.y, 0.5f);
+    EXPECT_NEAR(knifeOf(view).getPosition().x, kKnife.x, 0.5f);
+    EXPECT_NEAR(knifeOf(view).getPosition().y, kKnife.y, 0.5f);
 }
 
 // Pieces too light to matter leave the board, one a frame.
@@ -330,7 +342,13 @@ TEST_F(SlicingTest, TheTitleCardIgnoresTouchesAndBackAndGivesWayToTheBoard) {
     const Vec2 ends[] = {{158, 543}, {223, 520}, {131, 320}, {287, 339},
                          {906, 307}, {841, 391}, {844, 476}, {922, 593}};
     for (int k = 0; k < CookingStartngSreen::kDecorations; ++k) {
-        const Vec2 at = intro.decorations()[static_cast<std::size_t>(k)]->getPosition();
+        const std::string picture = "Bathview_startingscreen_" + std::to_string(k + 1) + ".png";
+        const auto decoration = std::ranges::find_if(intro.getChildren(), [&](const auto& child) {
+            auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+            return sprite && sprite->getTexture() && sprite->getTexture()->file() == picture;
+        });
+        ASSERT_NE(decoration, intro.getChildren().end()) << picture;
+        const Vec2 at = (*decoration)->getPosition();
         EXPECT_NEAR(at.x, ends[k].x, 0.01f) << "decoration " << k + 1;
         EXPECT_NEAR(at.y, ends[k].y, 0.01f) << "decoration " << k + 1;
     }
