@@ -32,7 +32,6 @@ public:
         int number = -1;
         bool shown = false;
     };
-    const std::vector<PanelPhoto>& panels() const { return Panel_Numbers; }
 
     void CarDeleteAction(engine::MenuItem& sender);
     void DeleteYES_Action();

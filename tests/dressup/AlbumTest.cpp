@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "Classes/app/Globals.h"
@@ -177,6 +178,38 @@ const AlbumView* albumOf(const Playtest& game) {
     return back ? dynamic_cast<const AlbumView*>(back->node->getParent()) : nullptr;
 }
 
+// The panels, from left to right.
+void collectPanels(const engine::Node& node, std::map<int, const engine::Node*>& panels) {
+    for (const auto& child : node.getChildren()) {
+        const int tag = child->getTag();
+        if (tag >= AlbumView::kPanelTag && tag < AlbumView::kButtonTag) panels[tag] = child.get();
+        collectPanels(*child, panels);
+    }
+}
+
+// The photo file that each panel shows, from left to right; -1 for a panel that shows none.
+std::vector<int> panelPhotos(const AlbumView& view) {
+    std::map<int, const engine::Node*> panels;
+    collectPanels(view, panels);
+    std::vector<int> numbers;
+    for (const auto& [tag, panel] : panels) {
+        const auto& pictures = panel->getChildren();
+        const auto photo = std::ranges::find_if(pictures, [](const auto& child) {
+            auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+            return sprite && sprite->getTexture() &&
+                   sprite->getTexture()->file().find("My_Album_") != std::string::npos;
+        });
+        const std::size_t at = numbers.size();
+        numbers.push_back(-1);
+        if (photo == pictures.end()) continue;
+        const std::string file = static_cast<const engine::Sprite&>(**photo).getTexture()->file();
+        for (int number = 0; number < 20 && numbers[at] < 0; ++number) {
+            if (file.ends_with(album::fileName(number))) numbers[at] = number;
+        }
+    }
+    return numbers;
+}
+
 TEST_F(AlbumTest, APhotoThatCannotBeWrittenLeavesTheAlbumAsItWasAndPlayGoesOn) {
     engine::TempFolder data;
     Playtest game(inFolder(data.path()));
@@ -204,11 +237,10 @@ TEST_F(AlbumTest, APhotoThatCannotBeWrittenLeavesTheAlbumAsItWasAndPlayGoesOn) {
         // is gone, stands empty at the end.
         const AlbumView* view = albumOf(game);
         ASSERT_TRUE(view);
-        std::vector<int> shown;
-        for (const AlbumView::PanelPhoto& panel : view->panels()) shown.push_back(panel.number);
-        std::vector<int> newestFirst = range(0, 19);
+        std::vector<int> newestFirst = range(1, 19);
         std::ranges::reverse(newestFirst);
-        EXPECT_EQ(shown, newestFirst);
+        newestFirst.push_back(-1);
+        EXPECT_EQ(panelPhotos(*view), newestFirst);
         wardrobe.closeAlbum();
         ASSERT_TRUE(game.find("LeftPanel_save.png")) << "the camera is back";
         fs::remove(data.path() / blocked);
@@ -230,7 +262,7 @@ TEST_F(AlbumTest, TwentyOnePhotosADeleteAndAnExportByTouchKeepTheAlbumWholeAcros
             const AlbumView* view = albumOf(game);
             ASSERT_TRUE(view);
             EXPECT_EQ(view->Photo_Count, std::min(photo, 20));
-            EXPECT_EQ(view->panels().front().number, (photo - 1) % 20) << "the newest photo comes first";
+            EXPECT_EQ(panelPhotos(*view).front(), (photo - 1) % 20) << "the newest photo comes first";
             if (photo < 21) wardrobe.closeAlbum();
         }
         auto expected = range(1, 19);
@@ -301,9 +333,8 @@ TEST_F(AlbumTest, APanelWhosePhotoIsGoneStandsEmptyAtTheEndAndItsButtonsActOnIts
     wardrobe.takePhoto();  // file 3, the newest
     const AlbumView* view = albumOf(game);
     ASSERT_TRUE(view);
-    ASSERT_EQ(view->panels().size(), 4u);
-    EXPECT_EQ(view->panels().back().number, 1);
-    EXPECT_FALSE(view->panels().back().shown);
+    EXPECT_THAT(panelPhotos(*view), ElementsAre(3, 2, 0, -1))
+        << "the photo whose file went stands empty, last";
 
     // The empty panel is the rightmost; drag it to the middle, then save (nothing) and delete (its record).
     game.drag({900, 400}, {100, 400}, 0.5);
