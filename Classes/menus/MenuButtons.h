@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Classes/kit/Layout.h"
+#include "Classes/kit/Motions.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
@@ -18,8 +19,6 @@ inline constexpr WideSqueeze kNarrowSqueeze{0.9f, 1.15f};
 
 inline constexpr float kButtonPressSeconds = 0.2f;
 inline constexpr float kButtonPressScale = 0.9f;
-inline constexpr float kWobbleDegrees = 5;
-inline constexpr float kWobbleSeconds = 0.8f;
 inline constexpr float kWobbleRestSeconds = 1;
 inline constexpr float kTwoTo32 = 4294967296.0f;
 
@@ -44,9 +43,7 @@ inline engine::ActionPtr pressEffect(engine::ActionPtr then = nullptr) {
 // that buttons side by side do not rock in step.
 inline void wobble(engine::Node& button) {
     const float rest = kWobbleRestSeconds + static_cast<float>(engine::randomUint32()) / kTwoTo32;
-    button.runAction(engine::forever(engine::rotateTo(kWobbleSeconds, -kWobbleDegrees),
-                                     engine::rotateTo(kWobbleSeconds, kWobbleDegrees),
-                                     engine::rotateTo(kWobbleSeconds, 0), engine::delay(rest)));
+    button.runAction(idleWobble(rest));
 }
 
 }  // namespace game
