@@ -33,7 +33,5 @@ struct WideSqueeze {
     float background = 1.3f;
 };
 inline constexpr WideSqueeze kWideSqueeze{};
-// The town and the river see further along the street.
-inline constexpr WideSqueeze kWiderSqueeze{0.85f, 1.35f};
 
 }  // namespace game

@@ -79,8 +79,6 @@ public:
     // A node that the wide layout stretches back over the window, as the backgrounds are.
     void stretch(engine::Node* node) { stretchOnWideScreen(node); }
 
-    // The touch point, in the layer's space.
-    engine::Vec2 finger() const { return Touch_Location; }
     // A node under the finger: its box holds the touch point.
     bool touches(const engine::Node* node) const;
     // Into the hand: the tap sound, the panel hidden, and a quick press pulse to `pressed` times the

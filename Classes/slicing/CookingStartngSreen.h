@@ -24,8 +24,6 @@ public:
     void Create_PlayArea();
     void view_complete();
 
-    engine::SkeletonNode* character() const { return character_; }
-
 private:
     void build() override;
 

@@ -333,10 +333,15 @@ TEST_F(SlicingTest, TheTitleCardIgnoresTouchesAndBackAndGivesWayToTheBoard) {
     director().runWithScene(scene);
     auto& intro = *dynamic_cast<CookingStartngSreen*>(scene->getChildren().front().get());
     EXPECT_FLOAT_EQ(intro.getScaleX(), 1) << "the card is not squeezed";
-    EXPECT_FLOAT_EQ(intro.character()->getScaleX(), 0.53f);
-    EXPECT_FLOAT_EQ(intro.character()->getScaleY(), 0.67f);
-    EXPECT_EQ(intro.character()->file(), "Final.json");
-    EXPECT_NE(intro.character()->getCurrent(1), nullptr) << "she dances";
+    const auto character = std::ranges::find_if(intro.getChildren(), [](const auto& child) {
+        return dynamic_cast<const engine::SkeletonNode*>(child.get()) != nullptr;
+    });
+    ASSERT_NE(character, intro.getChildren().end());
+    const auto& heroine = static_cast<const engine::SkeletonNode&>(**character);
+    EXPECT_FLOAT_EQ(heroine.getScaleX(), 0.53f);
+    EXPECT_FLOAT_EQ(heroine.getScaleY(), 0.67f);
+    EXPECT_EQ(heroine.file(), "Final.json");
+    EXPECT_NE(heroine.getCurrent(1), nullptr) << "she dances";
 
     play(2.9);
     const Vec2 ends[] = {{158, 543}, {223, 520}, {131, 320}, {287, 339},
