@@ -36,8 +36,7 @@ private:
 
 }  // namespace
 
-RubAwayCover::RubAwayCover(engine::Node& layer, const std::string& brushFile, int canvasZ, int brushZ)
-    : layer_(&layer) {
+RubAwayCover::RubAwayCover(engine::Node& layer, const std::string& brushFile, int canvasZ, int brushZ) {
     brush_ = layer.addChild(engine::Sprite::create(brushFile), brushZ);
     brush_->setPosition(kParked);
     brush_->setBlend(engine::Blend::kClear);

@@ -44,7 +44,6 @@ public:
     engine::Sprite* brush() const { return brush_; }
 
 private:
-    engine::Node* layer_ = nullptr;
     engine::RenderTexture* canvas_ = nullptr;
     engine::Sprite* brush_ = nullptr;
 };

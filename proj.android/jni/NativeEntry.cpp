@@ -10,7 +10,6 @@
 
 namespace {
 
-JavaVM* javaVm = nullptr;
 std::unique_ptr<quillora::android::JavaHost> javaHost;
 std::unique_ptr<game::GameApp> application;
 
@@ -28,7 +27,6 @@ std::string textOf(JNIEnv* env, jstring text) {
 extern "C" {
 
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
-    javaVm = vm;
     javaHost = std::make_unique<quillora::android::JavaHost>(quillora::android::environmentOf(vm));
     game::setHost(javaHost.get());
     return JNI_VERSION_1_6;
