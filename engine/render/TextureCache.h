@@ -17,7 +17,6 @@ class TextureCache {
 public:
     // `file` is an asset's name or an absolute path. Null, and reported, when it is missing or damaged.
     Texture* get(const std::string& file);
-    void remove(const std::string& file) { textures_.erase(file); }
     void removeUnused();
     void removeAll() { textures_.clear(); }
     // Drops the pictures that no node shows, those asked for longest ago first, until those left take at
