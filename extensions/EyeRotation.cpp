@@ -27,8 +27,4 @@ std::optional<EyeAttachment> EyeRotation_regionWithTexture2d(const engine::Skele
     return eye;
 }
 
-bool setEyeAttachment(engine::SkeletonNode& skeleton, const EyeAttachment& eye) {
-    return skeleton.setLoosePicture(eye.slot, eye.picture->file(), eye.offset);
-}
-
 }  // namespace game

@@ -1,5 +1,5 @@
-// The eyes that follow the finger, in two steps for a scene that wants the new eye in hand before it shows:
-// build the eye for a slot, then set it there. The skeleton node's EyeRotation_setTexture does both at once.
+// The eyes that follow the finger: the eye built for a slot, without setting it there. The skeleton node's
+// EyeRotation_setTexture builds and sets it at once.
 #pragma once
 
 #include <optional>
@@ -32,8 +32,5 @@ struct EyeAttachment {
 std::optional<EyeAttachment> EyeRotation_regionWithTexture2d(const engine::SkeletonNode& skeleton,
                                                              const std::string& imageFile,
                                                              const std::string& slotName, float dx, float dy);
-// Shows the eye in its slot in place of what the slot shows, as EyeRotation_setTexture would. False, changing
-// nothing, when the slot no longer shows anything.
-bool setEyeAttachment(engine::SkeletonNode& skeleton, const EyeAttachment& eye);
 
 }  // namespace game
