@@ -48,8 +48,6 @@ public:
     void LevelCompleted();
     static long millisecondNow() { return game::millisecondNow(); }
 
-    b2World* world() const { return world_.get(); }
-
 private:
     void build() override;
     bool onTouchesBegan(const engine::Touch& touch) override;

@@ -51,7 +51,6 @@ public:
 
     // The strip's vertices: 2 (n - 1) of them for n points.
     int vertexCount() const { return path_.size() < 2 ? 0 : 2 * (static_cast<int>(path_.size()) - 1); }
-    const std::vector<engine::Vec2>& vertices() const { return vertices_; }
 
 protected:
     void draw(engine::Renderer& renderer, const engine::Transform& transform) override;

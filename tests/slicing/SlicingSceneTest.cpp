@@ -65,6 +65,14 @@ struct SlicingTest : KitTest {
         }
         return pieces;
     }
+    // The physics world of the board's vegetables and pieces.
+    static b2World* worldOf(const CookingView& view) {
+        for (const auto& child : view.getChildren()) {
+            if (auto* sprite = dynamic_cast<PolygonSprite*>(child.get()); sprite && sprite->getBody())
+                return sprite->getBody()->GetWorld();
+        }
+        throw std::logic_error("nothing on the board");
+    }
     // The knife, as the board shows it.
     static engine::Sprite& knifeOf(const CookingView& view) {
         for (const auto& child : view.getChildren()) {
@@ -206,7 +214,7 @@ TEST_F(SlicingTest, RandomSwipesOverManyBoardsNeverAbortAndKeepEveryPieceOnTheBo
             play(1.05);
         }
         play(0.5);
-        for (b2Body* body = view->world()->GetBodyList(); body; body = body->GetNext()) {
+        for (b2Body* body = worldOf(*view)->GetBodyList(); body; body = body->GetNext()) {
             if (body->GetType() != b2_dynamicBody) continue;
             const b2Vec2 centre = body->GetWorldCenter();
             EXPECT_TRUE(
@@ -270,14 +278,14 @@ TEST_F(SlicingTest, CrumbsLeaveTheBoardOneAFrame) {
     play(0.1);
     const auto crumb = [&](b2Vec2 at) {
         b2Body* body =
-            Box2dHelper::createBodyX(view.world(), at, 0, {{0, 0}, {0.3f, 0}, {0, 0.3f}}, 2, 0.7f, 0.2f);
+            Box2dHelper::createBodyX(worldOf(view), at, 0, {{0, 0}, {0.3f, 0}, {0, 0.3f}}, 2, 0.7f, 0.2f);
         view.addChild(PolygonSprite::spriteWithTexture(nullptr, body, false));
     };
     crumb({10, 10});
     crumb({12, 10});
     const auto bodies = [&] {
         int count = 0;
-        for (const b2Body* body = view.world()->GetBodyList(); body; body = body->GetNext()) ++count;
+        for (const b2Body* body = worldOf(view)->GetBodyList(); body; body = body->GetNext()) ++count;
         return count;
     };
     const int before = bodies();
