@@ -30,9 +30,8 @@ public:
     Triangulator* getTriangulator() const { return triangulator_; }
     void calculateTextureCoordinates();
 
-    // The corners of all the triangles, three a triangle, and one texture coordinate each.
+    // The corners of all the triangles, three a triangle.
     const std::vector<engine::Vec2>& trianglePoints() const { return trianglePoints_; }
-    const std::vector<engine::Vec2>& textureCoordinates() const { return textureCoordinates_; }
 
     // The box round the triangles.
     engine::Rect contentBox() const override;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,8 @@
 #include "Classes/slicing/CookingView.h"
 #include "Classes/slicing/KxBlade.h"
 #include "Classes/slicing/PolygonSprite.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -111,11 +114,6 @@ TEST_F(SlicingTest, ASwipeAcrossTheOnionCutsItThereIntoTwoPiecesThatShowItsPictu
         EXPECT_FALSE(piece->getOriginal());
         ASSERT_EQ(piece->getTexture()->file(), "CookingView_Cutting_Onion.png");
         area += areaOf(piece->getBody());
-        // Each corner shows the part of the 256-pixel picture where it stands in the onion's frame.
-        for (std::size_t k = 0; k < piece->trianglePoints().size(); ++k) {
-            const Vec2 p = piece->trianglePoints()[k];
-            EXPECT_EQ(piece->textureCoordinates()[k], (Vec2{p.x / 256, 1 - p.y / 256}));
-        }
     }
     EXPECT_NEAR(area, 8 * 8, 0.05f);
 
@@ -129,6 +127,88 @@ TEST_F(SlicingTest, ASwipeAcrossTheOnionCutsItThereIntoTwoPiecesThatShowItsPictu
                         .contains(piece->getPosition() + piece->contentBox().centre()))
             << "the board's rim keeps the pieces on it";
     }
+}
+
+// On real pixels, in an offscreen OpenGL ES 2.0 context with the baked pictures.
+struct SlicingDrawnTest : SlicingTest {
+    static constexpr int kWidth = 1280;
+    static constexpr int kHeight = 768;
+
+    static void SetUpTestSuite() {
+        std::string error;
+        gl = engine::Window::open({.width = kWidth, .height = kHeight, .offscreen = true}, error).release();
+        ASSERT_NE(gl, nullptr) << error;
+    }
+
+    static inline engine::Window* gl = nullptr;
+};
+
+// At the moment of the cut the onion looks as it did whole: each piece shows the part of the picture that
+// it covers, where it lay.
+TEST_F(SlicingDrawnTest, TheCutOnionsPiecesShowItsPictureWhereItLay) {
+    ASSERT_NE(gl, nullptr);
+    CookingView& view = start();
+    play(3.1);
+    // The knife and its trail pass over the onion: only the vegetables are compared.
+    const auto frameWithoutTools = [&] {
+        std::vector<engine::Node*> tools{&knifeOf(view)};
+        for (const auto& child : view.getChildren()) {
+            if (dynamic_cast<KxBlade*>(child.get())) tools.push_back(child.get());
+        }
+        for (engine::Node* tool : tools) tool->setVisible(false);
+        engine::Image frame = director().capture(kWidth, kHeight);
+        for (engine::Node* tool : tools) tool->setVisible(true);
+        return frame;
+    };
+    const engine::Image whole = frameWithoutTools();
+    const auto pixelOf = [](const engine::Image& frame, Vec2 on) {
+        return frame.at(static_cast<int>(on.x * kWidth / 1024), static_cast<int>(kHeight - on.y));
+    };
+    const auto near = [](engine::Color a, engine::Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 30;
+    };
+
+    // Whole, the onion shows its picture upright, one picture pixel to a unit of its own.
+    const std::optional<engine::Image> picture =
+        engine::decodePng(*engine::files().read("CookingView_Cutting_Onion.png"));
+    ASSERT_TRUE(picture);
+    const PolygonSprite& onion = *piecesOf(view, kOnion).front();
+    int opaque = 0, shown = 0;
+    for (int x = 8; x < picture->width; x += 16) {
+        for (int y = 8; y < picture->height; y += 16) {
+            const engine::Color source = picture->at(x, picture->height - 1 - y);
+            if (source.a < 255) continue;
+            ++opaque;
+            shown += near(source, pixelOf(whole, onion.toWorld({x + 0.5f, y + 0.5f})));
+        }
+    }
+    EXPECT_GT(opaque, 50);
+    EXPECT_GE(shown, opaque * 9 / 10) << shown << " of " << opaque << " points show the picture";
+
+    // The blade crosses the onion at y 419; the frame in which it comes apart is the one looked at.
+    director().touch(TouchPhase::kBegan, 0, window(kKnife));
+    play(1.0 / 60);
+    for (Vec2 at : {Vec2{686, 379}, Vec2{600, 379}}) {
+        director().touch(TouchPhase::kMoved, 0, window(at));
+        play(1.0 / 60);
+    }
+    for (float x = 588; x >= 180 && piecesOf(view, kOnion).size() < 2; x -= 12) {
+        director().touch(TouchPhase::kMoved, 0, window({x, 379}));
+        play(1.0 / 60);
+    }
+    ASSERT_EQ(piecesOf(view, kOnion).size(), 2u);
+    const engine::Image cut = frameWithoutTools();
+
+    int compared = 0, alike = 0;
+    for (float dx = -100; dx <= 100; dx += 10) {
+        for (float dy = -100; dy <= 100; dy += 10) {
+            if (std::abs(dy) < 15) continue;  // the cut itself
+            const Vec2 on = view.toWorld({338 + dx, 419 + dy});
+            ++compared;
+            alike += near(pixelOf(whole, on), pixelOf(cut, on));
+        }
+    }
+    EXPECT_GE(alike, compared * 95 / 100) << alike << " of " << compared << " points look as they did";
 }
 
 // A swipe cuts only where its blade went: not along the line from where the last swipe ended, and not on to
