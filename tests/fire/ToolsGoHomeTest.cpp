@@ -94,6 +94,8 @@ TEST_F(FireTest, AToolTakenAsItArrivesOrTappedQuicklyRestsAsItDoesUntouched) {
         // From the moment the tool is in sight, after `before`.
         double takeAfter;
         std::function<void(Driver&)> before;
+        // Taken on its way in or back rather than at rest.
+        bool onItsWay = false;
     };
     const auto afterMustard = [](Driver& game) {
         game.wait(1.2);
@@ -108,11 +110,17 @@ TEST_F(FireTest, AToolTakenAsItArrivesOrTappedQuicklyRestsAsItDoesUntouched) {
         ASSERT_TRUE(game.waitFor("effect", {{"file", "NOW IT'S TIME TO CLEAN THE CITY .mp3"}}, 5));
     };
     const Case cases[] = {
-        {"the mustard as it slides in", 11, "FireMonsterHD_mustud2.png", {891, 617}, 0.4, {}},
+        {"the mustard as it slides in", 11, "FireMonsterHD_mustud2.png", {891, 617}, 0.2, {}, true},
         {"the mustard at rest", 11, "FireMonsterHD_mustud2.png", {891, 617}, 1.5, {}},
-        {"the ketchup on its way back", 11, "FireMonsterHD_catchup2.png", {891, 617}, 0.5, afterMustard},
+        {"the ketchup on its way back",
+         11,
+         "FireMonsterHD_catchup2.png",
+         {891, 617},
+         0.5,
+         afterMustard,
+         true},
         {"the ketchup at rest", 11, "FireMonsterHD_catchup2.png", {891, 617}, 1.5, afterMustard},
-        {"the food as it slides in", 4, "FireMonster_fish-cantain.png", {846, 600}, 0.4, {}},
+        {"the food as it slides in", 4, "FireMonster_fish-cantain.png", {846, 600}, 0.2, {}, true},
         {"the food at rest", 4, "FireMonster_fish-cantain.png", {846, 600}, 1.5, {}},
         {"the city's stick", 1, "FireMonster_Stick.png", {860, 575}, 1, {}},
         {"the water power", 1, "FireMonster_water-power.png", {850, 488}, 1.1, afterFires},
@@ -131,6 +139,9 @@ TEST_F(FireTest, AToolTakenAsItArrivesOrTappedQuicklyRestsAsItDoesUntouched) {
         game.wait(tool.takeAfter);
         const auto taken = nearest(game, tool.file, tool.home);
         ASSERT_TRUE(taken);
+        if (tool.onItsWay) {
+            ASSERT_GT(distance(*taken, tool.home), 50) << "it has come to rest already";
+        }
         const float turn = game.find(tool.file)->node->getRotation();
         // Down, and up on the next frame.
         game.down(toWindow(*taken));
