@@ -43,7 +43,7 @@ TEST_F(BurstsAndActionsTest, ABurstComesAfterItsDelayWithItsSoundAboveEverything
     engine::ParticleSystem* tool = bursts(*layer).front();
     EXPECT_EQ(tool->file(), "ToolCompleteParticle.plist");
     EXPECT_EQ(tool->getPosition(), (Vec2{300, 200}));
-    EXPECT_EQ(tool->getLocalZOrder(), ParticleSetup::kToolZ);
+    EXPECT_EQ(tool->getLocalZOrder(), 10000);
     EXPECT_EQ(layer->getChildren().back().get(), tool);
     EXPECT_THAT(effects(), ElementsAre("PARTICLE 1.mp3"));
 
@@ -53,7 +53,7 @@ TEST_F(BurstsAndActionsTest, ABurstComesAfterItsDelayWithItsSoundAboveEverything
     engine::ParticleSystem* phase = bursts(*layer).front();
     EXPECT_EQ(phase->file(), "PhaseCompleteParticle.plist") << "below the tool burst";
     EXPECT_EQ(phase->getPosition(), (Vec2{512, 768})) << "the phase burst rains from the top edge's middle";
-    EXPECT_EQ(phase->getLocalZOrder(), ParticleSetup::kPhaseZ);
+    EXPECT_EQ(phase->getLocalZOrder(), 9990);
 }
 
 TEST_F(BurstsAndActionsTest, TwoRequestsInADelayGiveOneBurstAtTheFirstTimeOfTheLastKind) {

@@ -45,8 +45,12 @@ TEST_F(KitTest, AMonsterSceneDrawsItsPanelUnderItsHintsAndBurstsAndItsBarOverAll
     EXPECT_LT(at(probe->settingPanel()), at(probe->hintLayer()));
     EXPECT_LT(at(probe->hintLayer()), at(probe->bursts(1)));
     EXPECT_LT(at(probe->bursts(1)), at(probe->bursts(2)));
-    EXPECT_EQ(probe->progressBar()->getLocalZOrder(), MonsterFrame::kBarZ);
-    EXPECT_EQ(probe->bursts(2)->getLocalZOrder(), MonsterFrame::kBurstZ);
+    // The panel, the hints and the bursts share z 100, where the order above decides; the bar, at 1000,
+    // draws over them all.
+    const std::initializer_list<const engine::Node*> atHundred{probe->settingPanel(), probe->hintLayer(),
+                                                               probe->bursts(1), probe->bursts(2)};
+    for (const engine::Node* layer : atHundred) EXPECT_EQ(layer->getLocalZOrder(), 100) << at(layer);
+    EXPECT_EQ(probe->progressBar()->getLocalZOrder(), 1000);
 }
 
 // The lock lifts on the praise timer's firings, every 3 s from the first praise: a praise soon after another
