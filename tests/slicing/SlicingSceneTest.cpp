@@ -92,7 +92,8 @@ struct SlicingTest : KitTest {
     }
 };
 
-constexpr Vec2 kKnife = CookingView::kKnifeHome;
+// Where the knife rests, at the lower right of the board.
+constexpr Vec2 kKnife{686, 161};
 constexpr int kOnion = CookingView::kOnionTag;
 
 TEST_F(SlicingTest, ASwipeAcrossTheOnionCutsItThereIntoTwoPiecesThatShowItsPictureAndDriftApart) {
