@@ -44,11 +44,10 @@ TEST_F(FireTest, AFishInTheBowlNeitherGaspsNorGrowsAfterItArrives) {
     const engine::Node* swimmer = fourth->node;
     stroke(game, middleInLayer(*fourth), {kBowlDrop - kFishAboveFinger});
     game.wait(4);
-    for (const auto& fish : FireTest::shownNodes(game, "fish.json")) {
-        if (fish.node == swimmer) {
-            EXPECT_EQ(animation(fish), "Idle") << "the fish gasps in the bowl";
-        }
-    }
+    const auto swimming =
+        FireTest::shownNodes(game, "fish.json", [&](const NodeInfo& fish) { return fish.node == swimmer; });
+    ASSERT_EQ(swimming.size(), 1u) << "the fish is not to be seen in the bowl";
+    EXPECT_EQ(animation(swimming.front()), "Idle") << "the fish gasps in the bowl";
     for (const Vec2 home : {Vec2{268, 479}, Vec2{493, 537}}) {
         const auto fish = fishFrom(home);
         ASSERT_TRUE(fish);
@@ -157,8 +156,12 @@ TEST_F(FireTest, ABottleTakenOnItsWayOutAfterTheMustardStillComesBackWithTheKetc
     EXPECT_TRUE(game.waitFor("scene", {{"name", "FireMonster_HotDog"}}, 6)) << "no finale";
 }
 
-// Pixels of the mustard's own yellow over the hot dogs in the frame.
-int mustardOnHotDogs(const playtest::Driver& game) {
+// The sauces' own colours.
+constexpr engine::Color kMustard{0xff, 0xc9, 0x3c, 0xff};
+constexpr engine::Color kKetchup{0xd6, 0x20, 0x2f, 0xff};
+
+// Pixels of a sauce's own colour over the hot dogs in the frame.
+int sauceOnHotDogs(const playtest::Driver& game, engine::Color sauce) {
     const engine::Image frame = game.shot();
     const float across = static_cast<float>(frame.width) / 1024;
     int count = 0;
@@ -170,8 +173,8 @@ int mustardOnHotDogs(const playtest::Driver& game) {
         for (int row = std::max(top, 0); row < std::min(bottom, frame.height); ++row) {
             for (int column = std::max(left, 0); column < std::min(right, frame.width); ++column) {
                 const engine::Color pixel = frame.at(column, row);
-                count += std::abs(pixel.r - 0xff) < 20 && std::abs(pixel.g - 0xc9) < 20 &&
-                         std::abs(pixel.b - 0x3c) < 30;
+                count += std::abs(pixel.r - sauce.r) < 20 && std::abs(pixel.g - sauce.g) < 20 &&
+                         std::abs(pixel.b - sauce.b) < 30;
             }
         }
     }
@@ -183,13 +186,20 @@ TEST_F(FireTest, TheSaucesStayHiddenUntilTheBottlePassesAndTheMustardShowsUnderT
     Playtest game;
     openLevel(game, 11);
     game.wait(1.2);
-    const int before = mustardOnHotDogs(game);
+    const int before = sauceOnHotDogs(game, kMustard);
     squeeze(game, "FireMonsterHD_mustud2.png");
     ASSERT_TRUE(game.waitForNode("FireMonsterHD_catchup2.png", 2));
     game.wait(1.2);
-    const int mustard = mustardOnHotDogs(game);
-    EXPECT_GT(mustard, 1000) << "the mustard does not show once squeezed";
+    const int mustard = sauceOnHotDogs(game, kMustard);
+    EXPECT_GT(mustard, 1000) << "the mustard does not show under the ketchup's cover";
     EXPECT_LT(before * 20, mustard) << "the cover let the mustard show before the bottle came";
+    const int ketchupBefore = sauceOnHotDogs(game, kKetchup);
+    squeeze(game, "FireMonsterHD_catchup2.png");
+    game.wait(0.5);
+    const int ketchup = sauceOnHotDogs(game, kKetchup);
+    EXPECT_GT(ketchup, 1000) << "the ketchup does not show once squeezed";
+    EXPECT_LT(ketchupBefore * 20, ketchup) << "the cover let the ketchup show before the bottle came";
+    EXPECT_GT(sauceOnHotDogs(game, kMustard), 1000) << "the ketchup hides the mustard";
 }
 
 // The mean brightness, 0 to 255, of the frame in a square of 40 units about a point of the fire layer.
@@ -277,19 +287,23 @@ TEST_F(FireTest, TheHiddenStickPutsOutOnlyTheFiresThatHaveCaughtInFull) {
     EXPECT_EQ(sizzles(), 1u);
 }
 
-// Back leaves the level for the town from any sub-scene, and the next visit starts with the burning city.
+// Back leaves the level for the town from any sub-scene, of the city's scene or of the hot dogs', and the
+// next visit starts with the burning city.
 TEST_F(FireTest, BackLeadsToTheTownAndTheLevelStartsAgainFromTheBurningCity) {
-    Playtest game;
-    openLevel(game, 4);
-    game.wait(1.5);
-    game.back();
-    ASSERT_TRUE(game.waitFor("scene", {{"name", "LevelScreen"}}, 3));
-    resetRoutes();
-    game.wait(3.1);
-    game.tap("Fire_Monster.json");
-    ASSERT_TRUE(game.waitFor("scene", {{"name", "FireMonstar_CityClean"}}, 4));
-    EXPECT_TRUE(game.find("FireMonster_Bgipad.png"));
-    EXPECT_EQ(globals.MonsterView_Count, 1);
+    for (const int subScene : {4, 11}) {
+        SCOPED_TRACE(subScene);
+        Playtest game;
+        openLevel(game, subScene);
+        game.wait(1.5);
+        game.back();
+        ASSERT_TRUE(game.waitFor("scene", {{"name", "LevelScreen"}}, 3));
+        resetRoutes();
+        game.wait(3.1);
+        game.tap("Fire_Monster.json");
+        ASSERT_TRUE(game.waitFor("scene", {{"name", "FireMonstar_CityClean"}}, 4));
+        EXPECT_TRUE(game.find("FireMonster_Bgipad.png"));
+        EXPECT_EQ(globals.MonsterView_Count, 1);
+    }
 }
 
 }  // namespace
