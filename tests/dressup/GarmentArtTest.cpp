@@ -136,6 +136,8 @@ TEST_F(GarmentCoverTest, WhatAGarmentCoversDoesNotShowBesideOrBelowIt) {
     std::vector<std::string> covering;
     for (int n = 1; n <= row(kDress).items; ++n) covering.push_back(slotName(kDress, n));
     for (int n : {1, 2, 4, 5, 6, 8, 9, 10}) covering.push_back(slotName(kTop, n));
+    wear({});
+    ASSERT_GT(count(shownBy("shorts")), 1000) << "her shorts are not on show to be covered";
     for (const std::string& garment : covering) {
         wear({garment});
         const Mask shorts = shownBy("shorts");
