@@ -77,7 +77,8 @@ protected:
         game.wait(1.2);
         game.back();
         ASSERT_TRUE(game.waitFor("scene", {{"name", "CookingPlayarea"}}, 2));
-        game.wait(0.3);
+        // The phase's timers stood still under the board: the next tool comes in only now.
+        game.wait(2.2);
     }
 
     // The middle of the topmost shown node that shows `file`, in the window.

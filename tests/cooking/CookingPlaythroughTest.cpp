@@ -263,10 +263,11 @@ TEST_P(CookingPlaythroughTest, FromTheOilToTheServedMealByTouchesAloneTheBarGain
 }
 
 // A fresh bar; one that fills with the very last leaf while the served meal is on its way, through the
-// slicing and without it; one that fills on the way, in the sauce or in the middle of laying the table.
+// slicing and without it; one that fills on the way, in the middle of laying the table, and one with the salt
+// in the sauce.
 INSTANTIATE_TEST_SUITE_P(SavedProgress, CookingPlaythroughTest,
-                         testing::Values(Start{false, 0}, Start{true, 19}, Start{false, 22},
-                                         Start{false, 60}));
+                         testing::Values(Start{false, 0}, Start{true, 19}, Start{false, 22}, Start{false, 60},
+                                         Start{false, 80}));
 
 }  // namespace
 }  // namespace game
