@@ -17,6 +17,9 @@ namespace {
 using play::Tally;
 using playtest::Playtest;
 
+// The reward photos that the board holds.
+constexpr int kPhotos = 6;
+
 class FullGame : public testing::Test {
 protected:
     ~FullGame() override { resetRoutes(); }
@@ -76,7 +79,7 @@ TEST_F(FullGame, FromFirstLaunchEveryLevelOnceFillsThreeBarsAndEarnsTheirPhotos)
     EXPECT_GT(game.keys().value("ProgressPercentage", -1), 0);
     EXPECT_EQ(tally.boards, 3);
     const auto keys = game.keys();
-    for (int photo = 1; photo <= Progress_Bar::kPhotos; ++photo) {
+    for (int photo = 1; photo <= kPhotos; ++photo) {
         const std::string key = "Reward_Photo_" + std::to_string(photo);
         EXPECT_EQ(keys.contains(key) && keys.at(key) == true, photo <= 3) << key;
     }
@@ -96,9 +99,9 @@ TEST_F(FullGame, RoundAfterRoundAllSixPhotosAreEarnedAndASeventhBarFillsWithoutA
             << game.keys().value("ProgressPercentage", -1) << ", after " << lastScenes();
     }
     EXPECT_EQ(bars(), 7) << "after " << rounds << " rounds";
-    EXPECT_EQ(tally.boards, Progress_Bar::kPhotos) << "a board for each photo, and none for the seventh bar";
+    EXPECT_EQ(tally.boards, kPhotos) << "a board for each photo, and none for the seventh bar";
     const auto keys = game.keys();
-    for (int photo = 1; photo <= Progress_Bar::kPhotos; ++photo) {
+    for (int photo = 1; photo <= kPhotos; ++photo) {
         const std::string key = "Reward_Photo_" + std::to_string(photo);
         EXPECT_TRUE(keys.contains(key) && keys.at(key) == true) << key;
     }
