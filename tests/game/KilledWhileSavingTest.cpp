@@ -252,8 +252,9 @@ TEST_F(KilledWhileSavingTest, EveryRelaunchStartsAndKeepsWhatWasEarnedAndAWholeA
                 album = Clock::time_point(Clock::duration(std::stoll(line.substr(6)))) - life.start;
         }
         ASSERT_GT(album.count(), 0) << "the child never reached the album";
-        expectWholeAfterKill(data.path(), freshMissing, "unkilled");
-        EXPECT_TRUE(fs::exists(data.path() / "earned.txt")) << "the bath earned no photo";
+        const Found done = expectWholeAfterKill(data.path(), freshMissing, "unkilled");
+        EXPECT_TRUE(done.newReward) << "the bath earned no photo";
+        EXPECT_TRUE(done.albumPhoto) << "the album kept no photo";
     }
 
     std::mt19937 random(20261229);
