@@ -108,7 +108,7 @@ TEST_P(BathPlaythrough, FromTheTownToTheNextButtonEveryStepSaysItsLineAndTheBarG
     // The next button has come out, and leads on to the cooking level.
     const auto next = game.find("Setting_6.png");
     ASSERT_TRUE(next);
-    EXPECT_TRUE(next->shown);
+    EXPECT_GT(next->box.width, 40) << "the next button has not grown out";
     EXPECT_TRUE(engine::Rect({0, 0, 1024, 768}).contains(next->box.centre()));
     game.tap(next->box.centre());
     EXPECT_TRUE(game.waitFor("scene", {{"name", "CookingStartngSreen"}}, 3));
