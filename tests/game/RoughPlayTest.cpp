@@ -377,6 +377,9 @@ struct Entrance {
     const char* picture = nullptr;
     // The kitchen opens this cooking phase directly, as if those before it were played.
     int cookingPhase = 0;
+    // Whether the seed's way out is turned round: so that, whatever the seed, some levels are left by Back
+    // and some by the home button.
+    bool otherWay = false;
 };
 
 void PrintTo(const Entrance& entrance, std::ostream* out) {
@@ -419,7 +422,7 @@ TEST_P(LeavingAnyMoment, BackOrHomeEndsInTheTownWithInputOnAndNoLevelSoundLoopin
         << entrance.level << " never opened";
     std::mt19937 moment(seed);
     const double playing = std::uniform_real_distribution<double>(0, 2 * seconds)(moment);
-    const bool byBack = std::uniform_int_distribution<int>(0, 1)(moment) == 1;
+    const bool byBack = (std::uniform_int_distribution<int>(0, 1)(moment) == 1) != entrance.otherWay;
     child.play(playing, {.tools = {"*"}, .keepOff = kWaysOut});
     const std::string from = game.sceneName();
     const std::size_t since = game.events().size();
@@ -428,9 +431,15 @@ TEST_P(LeavingAnyMoment, BackOrHomeEndsInTheTownWithInputOnAndNoLevelSoundLoopin
     } else {
         play::pressHome(game);
     }
-    // Back is ignored by a title card and during an input lock, so it is pressed again until it is heard.
-    for (int presses = 0; !game.waitFor("scene", {{"name", "LevelScreen"}}, 2) && presses < 6; ++presses)
-        game.back();
+    // Back and home are ignored by a title card and during an input lock, so the same way out is pressed
+    // again until it is heard.
+    for (int presses = 0; !game.waitFor("scene", {{"name", "LevelScreen"}}, 2) && presses < 6; ++presses) {
+        if (byBack) {
+            game.back();
+        } else {
+            play::pressHome(game);
+        }
+    }
     ASSERT_EQ(game.sceneName(), "LevelScreen")
         << "seed " << seed << ": " << (byBack ? "Back" : "home") << " in " << from << " after " << playing
         << " s led to " << game.sceneName() << " by " << scenesSince(since) << " after\n"
@@ -449,15 +458,19 @@ TEST_P(LeavingAnyMoment, BackOrHomeEndsInTheTownWithInputOnAndNoLevelSoundLoopin
     EXPECT_TRUE(said("Other button.mp3", tapped)) << "seed " << seed << " from " << from;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryLevel, LeavingAnyMoment,
-    testing::Values(Entrance{"bath", play::kBathHouse}, Entrance{"cooking", play::kKitchen},
-                    Entrance{"dressup", play::kDressupHouse}, Entrance{"fire", {}, "Fire_Monster.json"},
-                    Entrance{"trash", {}, "monster_2_first_green.json"},
-                    Entrance{"oil", play::kKitchen, nullptr, 1}, Entrance{"meat", play::kKitchen, nullptr, 4},
-                    Entrance{"spaghetti", play::kKitchen, nullptr, 6},
-                    Entrance{"candle", play::kKitchen, nullptr, 10}),
-    [](const testing::TestParamInfo<Entrance>& info) { return std::string(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(EveryLevel, LeavingAnyMoment,
+                         testing::Values(Entrance{"bath", play::kBathHouse},
+                                         Entrance{"cooking", play::kKitchen, nullptr, 0, true},
+                                         Entrance{"dressup", play::kDressupHouse},
+                                         Entrance{"fire", {}, "Fire_Monster.json", 0, true},
+                                         Entrance{"trash", {}, "monster_2_first_green.json"},
+                                         Entrance{"oil", play::kKitchen, nullptr, 1, true},
+                                         Entrance{"meat", play::kKitchen, nullptr, 4},
+                                         Entrance{"spaghetti", play::kKitchen, nullptr, 6, true},
+                                         Entrance{"candle", play::kKitchen, nullptr, 10}),
+                         [](const testing::TestParamInfo<Entrance>& info) {
+                             return std::string(info.param.level);
+                         });
 
 }  // namespace
 }  // namespace game
