@@ -75,7 +75,10 @@ TEST_F(MenusTest, TheTownHearsBackFromOneSecondAndTapsFromTwoAndAHalf) {
     game.tap("LevelScreen_home.png");
     toTitle(game);
     game.tap("Mainscreen_play.png");
-    arrive(game, "LevelScreen", 1.05 - 0.6);
+    arrive(game, "LevelScreen", 0.95 - 0.6);
+    game.back();
+    game.wait(0.1);
+    EXPECT_EQ(game.sceneName(), "LevelScreen") << "Back before 1 s";
     game.back();
     toTitle(game);
     game.tap("Mainscreen_play.png");
