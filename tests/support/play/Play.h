@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "Classes/bath/BathViewLayout.h"
 #include "Classes/kit/Progress_Bar.h"
 #include "Classes/slicing/CookingView.h"
 #include "Classes/trash/TrashPiles.h"
@@ -193,14 +192,21 @@ inline void rub(Driver& game, Vec2 at, int moves) {
 
 namespace bath {
 
-// The spots that the spray and the foam must reach, as the tub lays them out.
-inline constexpr const auto& kWetSpots = ::game::bath::tub::kWetSpotPlaces;
-inline constexpr const auto& kFoamSpots = ::game::bath::tub::kFoamSpotPlaces;
+// The spots on her hair that the spray and the foam must reach. They are written out here rather than read
+// from the tub's layout, so that a spot moved off her hair fails the play-through instead of leading the
+// finger after it.
+inline constexpr std::array<Vec2, 7> kWetSpots{
+    {{892, 567}, {936, 512}, {935, 365}, {909, 290}, {853, 242}, {772, 239}, {701, 211}}};
+inline constexpr std::array<Vec2, 32> kFoamSpots{
+    {{819, 581}, {867, 593}, {915, 585}, {894, 550}, {941, 543}, {935, 486}, {968, 475}, {948, 403},
+     {945, 340}, {899, 316}, {896, 360}, {897, 277}, {929, 280}, {808, 253}, {753, 282}, {793, 299},
+     {836, 311}, {856, 247}, {969, 298}, {906, 236}, {775, 230}, {706, 234}, {721, 258}, {654, 226},
+     {609, 214}, {539, 187}, {585, 193}, {686, 202}, {753, 211}, {828, 216}, {767, 553}, {935, 448}}};
 inline constexpr std::array<Vec2, 7> kCombTargets{
     {{511, 689}, {498, 591}, {500, 489}, {494, 388}, {490, 265}, {500, 200}, {500, 120}}};
 inline constexpr std::array<Vec2, 3> kRings{{{401, 409}, {648, 412}, {526, 296}}};
 // The shower sprays this far below the finger; the comb meets the hair this far from it.
-using ::game::bath::tub::kSprayBelowFinger;
+inline constexpr float kSprayBelowFinger = 200;
 inline constexpr Vec2 kCombFromFinger{-110, 85};
 
 inline void shower(Driver& game, Tally& tally, std::span<const Vec2> spots, const std::string& doneLine) {
