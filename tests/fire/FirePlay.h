@@ -16,15 +16,58 @@ using playtest::NodeInfo;
 inline constexpr const auto& kFires = fire::kFirePlaces;
 // The stick's rain reaches what lies this far below and to the left of the finger.
 inline constexpr Vec2 kRainFromFinger{-110, -150};
-inline constexpr const auto& kSootPoints = fire::kSootPlaces;
+// The invisible points that count the washed soot, the fed bowl and the sauce are written out here rather
+// than read from the level's layout, so that a point moved away from what the child sees fails the tests that
+// play through instead of leading the finger after it.
+inline constexpr std::array<Vec2, 19> kSootPoints{{{84, 566},
+                                                   {259, 562},
+                                                   {438, 562},
+                                                   {582, 474},
+                                                   {773, 465},
+                                                   {933, 464},
+                                                   {88, 375},
+                                                   {253, 375},
+                                                   {438, 375},
+                                                   {667, 269},
+                                                   {876, 268},
+                                                   {92, 80},
+                                                   {273, 80},
+                                                   {472, 80},
+                                                   {666, 80},
+                                                   {878, 80},
+                                                   {94, 226},
+                                                   {273, 226},
+                                                   {469, 226}}};
 inline constexpr Vec2 kBowlDrop{700, 360};
 inline constexpr Vec2 kLakeDrop{310, 566};
 inline constexpr Vec2 kFishAboveFinger{0, 150};
-inline constexpr const auto& kFoodSpots = fire::kFoodSpots;
+inline constexpr std::array<Vec2, 15> kFoodSpots{{{433, 362},
+                                                  {390, 341},
+                                                  {391, 340},
+                                                  {377, 386},
+                                                  {391, 433},
+                                                  {434, 405},
+                                                  {470, 429},
+                                                  {480, 387},
+                                                  {485, 337},
+                                                  {528, 355},
+                                                  {519, 398},
+                                                  {580, 398},
+                                                  {603, 342},
+                                                  {621, 405},
+                                                  {606, 447}}};
 inline constexpr Vec2 kFoodFromFinger{-50, -30};
 inline constexpr Vec2 kPowerFromFinger{-140, 0};
 inline constexpr Vec2 kSausageAboveFinger{0, 100};
-inline constexpr const auto& kSaucePoints = fire::kSaucePlaces;
+inline constexpr std::array<Vec2, 9> kSaucePoints{{{814, 430},
+                                                   {770, 431},
+                                                   {716, 431},
+                                                   {522, 429},
+                                                   {572, 431},
+                                                   {464, 431},
+                                                   {318, 429},
+                                                   {270, 430},
+                                                   {218, 430}}};
 inline constexpr Vec2 kBrushFromFinger{-90, 125};
 
 inline Vec2 middleOf(const Driver& game, const std::string& file) {
