@@ -446,24 +446,18 @@ std::vector<Vec2> fingerOver(const std::array<Vec2, N>& spots, Vec2 brushFromFin
     return points;
 }
 
-// Above the pan, where no tool lies: a tap there frees a finger that lifted on the board, which the phase may
-// still count as down.
-inline const Vec2 kFreeSpot = onScreen({512, 700});
-
-// A reward board that a full bar pushed over the phase: looked at, and closed by Back.
+// A reward board that a full bar pushed over the phase: looked at, and closed by its own next button. The
+// finger lifts on the board, and the phase's next touch must still be heard.
 inline void closeBoard(Driver& game, Tally& tally) {
     if (game.sceneName() != "Mail_Box") return;
-    ++tally.boards;
-    game.wait(1.2);
-    game.back();
-    ASSERT_TRUE(game.waitFor("scene", {{"name", "CookingPlayarea"}}, 2));
-    game.tap(kFreeSpot);
+    passRewardBoard(game, tally, "CookingPlayarea", 0);
     // The phase's timers stood still under the board: the next tool comes in only now.
     game.wait(2.2);
 }
 
-// The next phase's scene, and its tools at rest. A board on the way is looked at and closed by Back; once the
-// phase that it covered is back, `afterBoard` runs. False where the phase does not come.
+// The next phase's scene, and its tools at rest. A board on the way is looked at and closed by its next
+// button; once the phase that it covered is back, `afterBoard` runs, which counts it. False where the phase
+// does not come.
 inline bool awaitPhase(Driver& game, double settle, double within, const std::function<void()>& afterBoard) {
     const double until = game.seconds() + within;
     while (game.seconds() < until) {
@@ -471,9 +465,9 @@ inline bool awaitPhase(Driver& game, double settle, double within, const std::fu
         if (!scene) return false;
         if ((*scene)["name"] == "Mail_Box") {
             // The phase that the board covered comes back first; what it had scheduled goes on.
-            game.wait(1.2);
-            game.back();
-            if (!game.waitFor("scene", {{"name", "CookingPlayarea"}}, 2)) return false;
+            Tally uncounted;
+            passRewardBoard(game, uncounted, "CookingPlayarea", 0);
+            if (testing::Test::HasFatalFailure()) return false;
             if (afterBoard) afterBoard();
             continue;
         }
@@ -486,10 +480,7 @@ inline bool awaitPhase(Driver& game, double settle, double within, const std::fu
 
 // The next phase's scene, and its tools at rest, past any board on the way.
 inline bool nextPhase(Driver& game, Tally& tally, double settle, double within = 12) {
-    return awaitPhase(game, settle, within, [&] {
-        ++tally.boards;
-        game.tap(kFreeSpot);
-    });
+    return awaitPhase(game, settle, within, [&] { ++tally.boards; });
 }
 
 inline void moveTo(Driver& game, Vec2& finger, Vec2 toInLayer, int steps = 8) {
