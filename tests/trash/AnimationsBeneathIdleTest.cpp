@@ -12,12 +12,6 @@ using engine::SkeletonNode;
 
 class AnimationsBeneathIdle : public TrashTest {
 protected:
-    void enter(std::function<engine::Scene*()> scene, const std::string& name, double settle) {
-        routes().levels[6] = std::move(scene);
-        intoTheLevel(game);
-        arrive(game, name, settle);
-    }
-
     std::vector<const SkeletonNode*> rigs(const std::string& file) const {
         std::vector<const SkeletonNode*> found;
         for (const auto& node : game.nodes()) {
@@ -48,7 +42,8 @@ protected:
 };
 
 TEST_F(AnimationsBeneathIdle, TheDucksBlinkAndTavinkaCheersAtTheRiversEnd) {
-    enter([] { return DustMonster_RiverRiver::createScene(); }, "DustMonster_RiverRiver", 1);
+    enter(
+        game, [] { return DustMonster_RiverRiver::createScene(); }, "DustMonster_RiverRiver", 1);
     ASSERT_GT(expectNothingHidden(12), 0) << "no duck swam by";
     bool blinked = false;
     for (int frame = 0; frame < 60 * 3 && !blinked; ++frame, game.frames(1)) {
@@ -69,7 +64,8 @@ TEST_F(AnimationsBeneathIdle, TheDucksBlinkAndTavinkaCheersAtTheRiversEnd) {
 }
 
 TEST_F(AnimationsBeneathIdle, TheFirstIdleOfTavinkaOverTheCityShows) {
-    enter([] { return Dust_Monster_BuildingView::createScene(); }, "Dust_Monster_BuildingView", 0);
+    enter(
+        game, [] { return Dust_Monster_BuildingView::createScene(); }, "Dust_Monster_BuildingView", 0);
     EXPECT_GT(expectNothingHidden(2.4), 0);
 }
 

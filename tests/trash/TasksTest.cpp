@@ -18,12 +18,6 @@ namespace {
 
 class Tasks : public TrashTest {
 protected:
-    void enter(std::function<engine::Scene*()> scene, const std::string& name, double settle) {
-        routes().levels[6] = std::move(scene);
-        intoTheLevel(game);
-        arrive(game, name, settle);
-    }
-
     std::size_t count(const std::string& effect, std::size_t since = 0) const {
         std::size_t found = 0;
         for (const auto& event : game.events("effect", since)) found += event["file"] == effect;
@@ -34,7 +28,8 @@ protected:
 };
 
 TEST_F(Tasks, APileCountsOnceAndATapBesideThePilesDoesNothing) {
-    enter([] { return MonsterView_1::createScene(); }, "MonsterView_1", 2.7);
+    enter(
+        game, [] { return MonsterView_1::createScene(); }, "MonsterView_1", 2.7);
     game.tap(onScreen({620, 600}));
     EXPECT_EQ(progressGained(game, 0), 0);
     game.tap(onScreen({835, 413}));
@@ -47,7 +42,8 @@ TEST_F(Tasks, APileCountsOnceAndATapBesideThePilesDoesNothing) {
 // Caught at his mess, the monster hunches with his paws before his tummy and sweats, through every round of
 // the scene, with nothing of his idle over it.
 TEST_F(Tasks, TheCaughtMonsterHunchesAndSweatsThroughTheWholeScene) {
-    enter([] { return MonsterView_1::createScene(); }, "MonsterView_1", 0.1);
+    enter(
+        game, [] { return MonsterView_1::createScene(); }, "MonsterView_1", 0.1);
     int sweating = 0;
     float leastTurn = 360;
     float mostTurn = -360;
@@ -70,7 +66,8 @@ TEST_F(Tasks, TheCaughtMonsterHunchesAndSweatsThroughTheWholeScene) {
 
 // The ninth pile sparkles, with its sound, as the first park comes in over the scene.
 TEST_F(Tasks, TheNinthPileSparklesAsTheParkComesIn) {
-    enter([] { return MonsterView_1::createScene(); }, "MonsterView_1", 2.7);
+    enter(
+        game, [] { return MonsterView_1::createScene(); }, "MonsterView_1", 2.7);
     const std::size_t since = game.events().size();
     tapPiles(game);
     const Vec2 ninth = onScreen(play::trash::kPiles.back());
@@ -85,7 +82,8 @@ TEST_F(Tasks, TheNinthPileSparklesAsTheParkComesIn) {
 // The river's rock lies on the far shore, on none of its water lilies, and its home button whole in the
 // window.
 TEST_F(Tasks, TheRiversRockLiesOnNoWaterLilyAndItsHomeButtonIsWhole) {
-    enter([] { return DustMonster_RiverRiver::createScene(); }, "DustMonster_RiverRiver", 1.5);
+    enter(
+        game, [] { return DustMonster_RiverRiver::createScene(); }, "DustMonster_RiverRiver", 1.5);
     const auto rocks = shownNodes(game, "dustMonster_River_Object9.png");
     ASSERT_EQ(rocks.size(), 1u);
     for (const char* lily : {"dustMonster_River_Object2.png", "dustMonster_River_Object3.png",
@@ -113,9 +111,7 @@ TEST_F(TrashTest, BurstsAndHintsLieUnderTheSettingsPanel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         playtest::Playtest game{withProgress(0)};
-        routes().levels[6] = c.scene;
-        intoTheLevel(game);
-        arrive(game, c.name, c.settle);
+        enter(game, c.scene, c.name, c.settle);
         const auto home = game.find("Setting_2.png");
         ASSERT_TRUE(home);
         const engine::Node* frame = home->node;
@@ -137,7 +133,8 @@ TEST_F(TrashTest, BurstsAndHintsLieUnderTheSettingsPanel) {
 }
 
 TEST_F(Tasks, APieceOverTheWrongBinOrNoBinGoesBackAndCountsNothing) {
-    enter([] { return Dustbin_1::createScene(); }, "Dustbin_1", 3.2);
+    enter(
+        game, [] { return Dustbin_1::createScene(); }, "Dustbin_1", 3.2);
     const Vec2 paperBin{462, 509};
     const Vec2 glassBin{779, 509};
     const Vec2 fingerBelowMouth{-5, -65};
@@ -164,7 +161,8 @@ TEST_F(Tasks, APieceOverTheWrongBinOrNoBinGoesBackAndCountsNothing) {
 // Every piece sparkles with its sound where it went in, the last one too, and the park's burst rains a
 // second after the last drop.
 TEST_F(Tasks, TheLastPieceSparklesAndTheParksBurstComesASecondLater) {
-    enter([] { return Dustbin_2::createScene(); }, "Dustbin_2", 3.8);
+    enter(
+        game, [] { return Dustbin_2::createScene(); }, "Dustbin_2", 3.8);
     const std::size_t since = game.events().size();
     sortEveryPiece(game, {play::trash::pieces("Plastic", 4), play::trash::pieces("Metal", 5)},
                    {{462, 509}, {779, 509}});
@@ -212,7 +210,7 @@ TEST_P(IdleHint, LeavesEveryPieceAtItsOwnSize) {
          {286, 473}},
     }};
     const Park& park = parks[static_cast<std::size_t>(GetParam())];
-    enter(park.scene, park.name, park.settle);
+    enter(game, park.scene, park.name, park.settle);
     // The first drop ends the tutorial; the hint comes 5 s after the last drop.
     const auto first = game.find(park.firstPiece);
     ASSERT_TRUE(first);
@@ -246,7 +244,8 @@ TEST_P(IdleHint, LeavesEveryPieceAtItsOwnSize) {
 INSTANTIATE_TEST_SUITE_P(EveryPark, IdleHint, testing::Range(0, 3));
 
 TEST_F(Tasks, ADuckIsAWrongTapThatEndsTheRiverOnlyNearItsEnd) {
-    enter([] { return DustMonster_RiverRiver::createScene(); }, "DustMonster_RiverRiver", 10.5);
+    enter(
+        game, [] { return DustMonster_RiverRiver::createScene(); }, "DustMonster_RiverRiver", 10.5);
     const auto tapDuck = [&] {
         for (int frame = 0; frame < 60 * 25; ++frame) {
             for (const auto& node : game.nodes()) {

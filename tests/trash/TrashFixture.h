@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,14 @@ protected:
     static void intoTheLevel(playtest::Driver& game) {
         play::toTown(game);
         play::enterTrash(game);
+    }
+
+    // Straight into one scene of the level: the trash monster's building opens `scene`, which settles.
+    void enter(playtest::Driver& game, std::function<engine::Scene*()> scene, const std::string& name,
+               double settle) {
+        routes().levels[6] = std::move(scene);
+        intoTheLevel(game);
+        arrive(game, name, settle);
     }
 
     static std::vector<playtest::NodeInfo> shownNodes(const playtest::Driver& game, const std::string& file) {
