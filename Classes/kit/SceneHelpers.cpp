@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include <utility>
+
 #include "Classes/app/Globals.h"
 #include "Classes/kit/Layout.h"
 #include "Classes/kit/ShapeCache.h"
@@ -125,8 +127,12 @@ engine::ParticleSystem* AddParticle(engine::Node* parent, const std::string& pli
 }
 
 void sendHome(engine::Node* node, engine::Vec2 home, float seconds) {
+    sendHome(node, engine::moveTo(seconds, home));
+}
+
+void sendHome(engine::Node* node, engine::ActionPtr trip) {
     node->stopActionByTag(kGoingHomeTag);
-    node->runAction(engine::moveTo(seconds, home), kGoingHomeTag);
+    node->runAction(std::move(trip), kGoingHomeTag);
 }
 
 void stopGoingHome(engine::Node* node) {

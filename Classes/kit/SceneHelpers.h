@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/action/Action.h"
 #include "engine/core/Geometry.h"
 
 class b2Body;
@@ -63,6 +64,8 @@ void ScaleInOutEffect(engine::Node* node, float delay);
 constexpr int kGoingHomeTag = 5557;
 constexpr float kGoingHomeSeconds = 0.3f;
 void sendHome(engine::Node* node, engine::Vec2 home, float seconds = kGoingHomeSeconds);
+// The same for a trip of the scene's own making, an eased one for instance.
+void sendHome(engine::Node* node, engine::ActionPtr trip);
 void stopGoingHome(engine::Node* node);
 
 engine::ParticleSystem* AddParticle(engine::Node* parent, const std::string& plistFile, engine::Vec2 position,

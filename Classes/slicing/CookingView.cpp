@@ -238,8 +238,7 @@ void CookingView::castSwipe(Vec2 from, Vec2 to) {
 // One trip home at a time: two moves on the knife add up, so the completion's trip, which can start while the
 // release's is still on its way, takes the release's place.
 void CookingView::returnKnife(float seconds) {
-    stopGoingHome(knife_);
-    knife_->runAction(engine::easeBackInOut(engine::moveTo(seconds, at(kKnifeHome))), kGoingHomeTag);
+    sendHome(knife_, engine::easeBackInOut(engine::moveTo(seconds, at(kKnifeHome))));
 }
 
 void CookingView::update(float seconds) {
