@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/storage/Files.h"
 #include "tests/menus/MenusFixture.h"
 
 namespace game {
@@ -20,6 +22,31 @@ const engine::Vec2 kBathHouse = squeezed({171 + 267 / 2.0f - 110, 373 + 258 / 2.
 // Where a point of the street at the home view shows in the window.
 engine::Vec2 onStreet(engine::Vec2 place) {
     return squeezed({place.x + kHomeView, place.y}, kTownSqueeze);
+}
+
+// The box round what a shown picture draws, its clear margins left out, in the window's design units.
+engine::Rect drawnBox(const playtest::NodeInfo& node) {
+    const auto bytes = engine::files().read(node.file);
+    if (!bytes) return {};
+    const auto picture = engine::decodePng(*bytes);
+    if (!picture) return {};
+    int left = picture->width, right = -1, top = picture->height, bottom = -1;
+    for (int row = 0; row < picture->height; ++row) {
+        for (int column = 0; column < picture->width; ++column) {
+            if (picture->at(column, row).a < 128) continue;
+            left = std::min(left, column);
+            right = std::max(right, column + 1);
+            top = std::min(top, row);
+            bottom = std::max(bottom, row + 1);
+        }
+    }
+    if (right < 0) return {};
+    const float across = node.box.width / static_cast<float>(picture->width);
+    const float down = node.box.height / static_cast<float>(picture->height);
+    // Rows count down from the picture's top; the box's y is its bottom.
+    return {node.box.x + across * static_cast<float>(left),
+            node.box.top() - down * static_cast<float>(bottom), across * static_cast<float>(right - left),
+            down * static_cast<float>(bottom - top)};
 }
 
 TEST_F(MenusTest, AFingerThatDriftsUpToTenUnitsEitherWayStillTaps) {
@@ -89,6 +116,46 @@ TEST_F(MenusTest, TheTownHearsBackFromOneSecondAndTapsFromTwoAndAHalf) {
     EXPECT_THAT(effectsSince(game, since), testing::IsEmpty()) << "a tap before 2.5 s";
     game.tap(kBathHouse);
     EXPECT_TRUE(game.waitFor("scene", {{"name", "BathProbe"}}, 2)) << "a tap after 2.5 s";
+}
+
+// On the first visit the street's glide has a re-enable of its own pending until 2.7 s, after the town
+// answers taps at 2.5 s: a level or home tapped in between still ends the town's input for good.
+TEST_F(MenusTest, AfterALevelOrHomeTapNothingMoreReachesTheTownOnItsFirstVisit) {
+    routes().levels[1] = [] { return engine::make<engine::Scene>("BathProbe"); };
+    routes().levels[2] = [] { return engine::make<engine::Scene>("KitchenProbe"); };
+    const engine::Vec2 kitchen = onStreet({470 + 284 / 2.0f, 362 + 233 / 2.0f});
+    struct Case {
+        const char* first;
+        const char* then;
+        const char* opens;
+    };
+    for (const Case& row : {Case{"bath", "kitchen", "BathProbe"}, Case{"bath", "Back", "BathProbe"},
+                            Case{"home", "bath", "MainScreen"}}) {
+        Playtest game;
+        toTitle(game);
+        game.tap("Mainscreen_play.png");
+        // The town's scene starts with the end of its 0.6 s transition.
+        arrive(game, "LevelScreen", 2.55 - 0.6);
+        const std::size_t since = game.events().size();
+        if (row.first == std::string("bath"))
+            game.tap(kBathHouse);
+        else
+            game.tap("LevelScreen_home.png");
+        const std::size_t heard = effectsSince(game, since).size();
+        ASSERT_GT(heard, 0u) << row.first << " at 2.55 s";
+        game.wait(0.3);
+        if (row.then == std::string("Back"))
+            game.back();
+        else if (row.then == std::string("kitchen"))
+            game.tap(kitchen);
+        else
+            game.tap(kBathHouse);
+        game.wait(0.2);
+        EXPECT_EQ(effectsSince(game, since).size(), heard) << row.then << " after " << row.first;
+        EXPECT_TRUE(game.waitFor("scene", {{"name", row.opens}}, 3)) << row.then << " after " << row.first;
+        game.wait(1);
+        EXPECT_EQ(game.sceneName(), row.opens) << row.then << " after " << row.first;
+    }
 }
 
 // Among pieces of equal z the street draws in the order that it is made, each caption and figure right after
@@ -198,6 +265,46 @@ TEST_F(MenusTest, TownCaptionsArePicturesInEnglishAndRedWordsInSixOtherScripts) 
             }
         }
     }
+}
+
+// An English sign is drawn in the middle of its picture, so that it stands at its caption's place, where the
+// word stands in every other language: the fire monster's sign and word share their middle on the screen.
+TEST_F(MenusTest, EnglishSignsAreDrawnAtTheirCaptionsPlacesAsTheWordsAre) {
+    struct Sign {
+        const char* picture;
+        engine::Vec2 place;
+    };
+    const std::vector<Sign> signs{
+        {"LevelScreen_BathText.png", {304, 611}},         {"LevelScreen_Cookingtext.png", {634, 603}},
+        {"LevelScreen_DressText.png", {440, 326}},        {"LevelScreen_Mailtext.png", {1197, 285}},
+        {"LevelScreen_FireMonsterText.png", {1831, 738}}, {"LevelScreen_TrashMonsterText.png", {2680, 713}},
+    };
+    engine::Rect fireSign;
+    {
+        Playtest game;
+        toTitle(game);
+        toTown(game);
+        for (const Sign& sign : signs) {
+            const auto picture = game.find(sign.picture);
+            ASSERT_TRUE(picture) << sign.picture;
+            const engine::Rect drawn = drawnBox(*picture);
+            ASSERT_GT(drawn.width, 0) << sign.picture;
+            EXPECT_NEAR(drawn.centre().x, onStreet(sign.place).x, 2) << sign.picture;
+            EXPECT_NEAR(drawn.centre().y, onStreet(sign.place).y, 8) << sign.picture;
+            if (std::string_view(sign.picture) == "LevelScreen_FireMonsterText.png") fireSign = drawn;
+        }
+    }
+    Playtest game(withSaved({{"IsLocalAppLanguage", true}, {"MyMultiLanguageID", 21}}));
+    toTitle(game);
+    toTown(game);
+    std::vector<playtest::NodeInfo> labels;
+    for (const auto& node : game.nodes()) {
+        if (node.kind == engine::NodeDescription::Kind::kLabel) labels.push_back(node);
+    }
+    ASSERT_EQ(labels.size(), signs.size());
+    const engine::Rect word = labels[4].box;
+    EXPECT_NEAR(fireSign.centre().x, word.centre().x, 2) << labels[4].text;
+    EXPECT_NEAR(fireSign.centre().y, word.centre().y, 10) << labels[4].text;
 }
 
 }  // namespace
