@@ -59,9 +59,8 @@ void CookingPlayarea::build() {
     Particle_Layer = addParticleLayer(kParticleLayerZ);
     Hint_Layer = addChild(HintAnimation::create(), kHintLayerZ);
 
-    phase_ = ++globals.Running_CookingPlayarea;
-    play_ = makeCookingPhase(phase_, *this);
-    if (play_) play_->build();
+    ++globals.Running_CookingPlayarea;
+    Create_PlayArea();
 
     ToolComplete_Particle = addParticles(kToolComplete, kParked, kToolCompleteZ, false);
 
@@ -72,6 +71,12 @@ void CookingPlayarea::build() {
         setScaleX(kWideSqueeze.layer);
         if (Background_Sprite) Background_Sprite->setScaleX(kWideSqueeze.background);
     }
+}
+
+void CookingPlayarea::Create_PlayArea() {
+    phase_ = globals.Running_CookingPlayarea;
+    play_ = makeCookingPhase(phase_, *this);
+    if (play_) play_->build();
 }
 
 void CookingPlayarea::Start_Vocal() {

@@ -35,6 +35,9 @@ public:
     CookingPlayarea();
     ~CookingPlayarea() override;
 
+    // Builds the objects of the phase that `globals.Running_CookingPlayarea` names, with its opening voice
+    // and its input lock while it builds. The shared layers and the bar are there already.
+    void Create_PlayArea();
     // Opens the next phase through a 0.4 s fade, or, after the served meal, lets the next button pulse.
     void View_Complete();
     void Start_Vocal() override;
