@@ -83,8 +83,10 @@ AlbumView* AlbumView::create() {
 
 bool AlbumView::init() {
     globals.isAlbumViewOpen = true;
+    // A fresh album after a delete: the delete is over.
+    globals.isDelete = false;
     demoClass::setMultiTouchOn(false);
-    FrameLayer::Touch_Enable();
+    Touch_Enable();
     globals.isMainScreen = false;
     demoClass::RUVOPromotion_HideMoreButton();
 
@@ -142,7 +144,7 @@ void AlbumView::addPanel(int k) {
     picture->setLocalZOrder(kPhotoZ);
 }
 
-bool AlbumView::touchBegan(const engine::Touch& touch) {
+bool AlbumView::onTouchesBegan(const engine::Touch& touch) {
     Current_Touch = Drag_Anchor = toLocal(touch.location);
     if (Back_Button->getBoundingBox().contains(Current_Touch)) {
         Tap_Sound();
@@ -173,7 +175,7 @@ void AlbumView::close() {
     removeFromParent();
 }
 
-void AlbumView::touchMoved(const engine::Touch& touch) {
+void AlbumView::onTouchesMoved(const engine::Touch& touch) {
     Current_Touch = toLocal(touch.location);
     const float candidate = Scroll_Layer->getPosition().x + (Current_Touch.x - Drag_Anchor.x);
     const float farthest = static_cast<float>(1 - Photo_Count) * kW / 2;
@@ -183,7 +185,7 @@ void AlbumView::touchMoved(const engine::Touch& touch) {
     }
 }
 
-void AlbumView::touchEnded(const engine::Touch& touch) {
+void AlbumView::onTouchesEnded(const engine::Touch& touch) {
     Current_Touch = toLocal(touch.location);
 }
 
@@ -195,6 +197,10 @@ void AlbumView::Tap_Sound() {
     playSound("tap button.mp3");
 }
 
+void AlbumView::Touch_Enable() {
+    FrameLayer::Touch_Enable();
+}
+
 void AlbumView::CarDeleteAction(engine::MenuItem& sender) {
     playSound("open window pop up.mp3");
     Selected_Number = Panel_Numbers[static_cast<std::size_t>(sender.getTag() - kButtonTag)].number;
@@ -203,6 +209,7 @@ void AlbumView::CarDeleteAction(engine::MenuItem& sender) {
 
 void AlbumView::DeleteYES_Action() {
     Tap_Sound();
+    globals.isDelete = true;
     album::remove(Selected_Number);
     if (auto* host = dynamic_cast<Dressup_View*>(getParent())) {
         engine::addToReleasePool(this);

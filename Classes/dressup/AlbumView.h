@@ -37,11 +37,19 @@ public:
     void DeleteYES_Action();
     void CarShareAction(engine::MenuItem& sender);
     static void Tap_Sound();
+    // Switches the engine's whole event dispatcher on.
+    static void Touch_Enable();
+
+    // The album's touch handlers: the back and home buttons act as the finger lands, a drag moves the strip.
+    virtual bool onTouchesBegan(const engine::Touch& touch);
+    virtual void onTouchesMoved(const engine::Touch& touch);
+    virtual void onTouchesEnded(const engine::Touch& touch);
 
 private:
-    bool touchBegan(const engine::Touch& touch) override;
-    void touchMoved(const engine::Touch& touch) override;
-    void touchEnded(const engine::Touch& touch) override;
+    // The engine's layer hands each touch of the album's listener on to the album's handlers.
+    bool touchBegan(const engine::Touch& touch) final { return onTouchesBegan(touch); }
+    void touchMoved(const engine::Touch& touch) final { onTouchesMoved(touch); }
+    void touchEnded(const engine::Touch& touch) final { onTouchesEnded(touch); }
     void onExit() override;
 
     void addPanel(int k);

@@ -6,6 +6,7 @@
 #include "Classes/dressup/Album.h"
 #include "Classes/dressup/AlbumView.h"
 #include "Classes/kit/Layout.h"
+#include "Classes/kit/Routes.h"
 #include "Classes/kit/SceneHelpers.h"
 #include "Classes/kit/SettingPanel.h"
 #include "Classes/kit/Sound.h"
@@ -59,8 +60,8 @@ float edgeShift() {
 }  // namespace
 
 void Dressup_View::build() {
-    addSettingPanel(kPanelZ);
-    engine::MenuItem* home = settingPanel()->item(SettingPanel::kHome);
+    Settings_Layer = addSettingPanel(kPanelZ);
+    engine::MenuItem* home = Settings_Layer->item(SettingPanel::kHome);
     home->setPosition(home->getPosition() + Vec2{kHomeButtonShift * POSX, 0});
     engine::audio().playMusic(kMusic, true);
 
@@ -94,7 +95,9 @@ void Dressup_View::build() {
     Camera_Menu = addChild(engine::Menu::create(), 0);
     Camera_Menu->setPosition(at(kCamera.x + edgeShift(), kCamera.y));
     Camera_Item = Camera_Menu->addChild(
-        engine::MenuItem::create("LeftPanel_save.png", [this](engine::MenuItem&) { Camero_Action(); }), 0);
+        engine::MenuItem::create("LeftPanel_save.png",
+                                 [this](engine::MenuItem& sender) { Camero_Action(sender); }),
+        0);
     Camera_Item->setScale(UniformScale);
 }
 
@@ -109,7 +112,16 @@ void Dressup_View::buildGirl() {
     schedule(&Dressup_View::Random_animation, kIdleTick);
 }
 
-void Dressup_View::Camero_Action() {
+void Dressup_View::onKeyReleased(engine::Key key) {
+    if (key != engine::Key::kBack || !Settings_Layer->isIdle()) return;
+    stopAllActions();
+    Settings_Layer->menu()->setEnabled(false);
+    // The album goes with the scene; the flag must not wait for the round mask to close.
+    globals.isAlbumViewOpen = false;
+    leaveScene(*this, townScene());
+}
+
+void Dressup_View::Camero_Action(engine::MenuItem&) {
     playSound("Tap Button.mp3");
     Camera_Item->setVisible(false);
     Camera_Item->setEnabled(false);
@@ -135,7 +147,7 @@ void Dressup_View::Get_File_Name() {
 // The background and the girl alone, each under its own transform, so that the photo shows neither the
 // panels nor the wide layout's squeeze.
 bool Dressup_View::takePhoto() {
-    engine::Ref<engine::RenderTexture> Photo_Texture = engine::RenderTexture::create();
+    Photo_Texture = engine::RenderTexture::create();
     const Vec2 place = Girl_Skeleton->getPosition();
     const float scaleX = Girl_Skeleton->getScaleX();
     const float scaleY = Girl_Skeleton->getScaleY();
@@ -145,8 +157,11 @@ bool Dressup_View::takePhoto() {
     Photo_Texture->paint(*Girl_Skeleton);
     Girl_Skeleton->setPosition(place);
     Girl_Skeleton->setScale(scaleX, scaleY);
-    const engine::Image Photo_Image = Photo_Texture->readImage();
-    return album::savePhoto(Photo_Image, Photo_Number);
+    Photo_Image = Photo_Texture->readImage();
+    Photo_Texture = nullptr;
+    const bool saved = album::savePhoto(Photo_Image, Photo_Number);
+    Photo_Image = {};
+    return saved;
 }
 
 void Dressup_View::SaveYES_Action() {

@@ -11,6 +11,9 @@
 #include "Classes/dressup/Wardrobe.h"
 #include "Classes/kit/Layout.h"
 #include "Classes/kit/SceneFrame.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Image.h"
+#include "engine/scene/RenderTexture.h"
 
 namespace engine {
 class Menu;
@@ -25,6 +28,7 @@ public:
                                          .tapSound = "tap button.mp3",
                                          .startVocal = "HELLO I AM MIRNA CAN YOU HELP ME TO DRES UP .mp3",
                                          .startVocalDelay = 1.0f,
+                                         .back = BackKey::kOwn,
                                          .wideLayerScale = kWideSqueeze.layer,
                                          .wideBackgroundScale = kWideSqueeze.background};
 
@@ -61,7 +65,8 @@ public:
 
     // The photo and the album over the scene.
     void Get_File_Name();
-    void Camero_Action();
+    // The camera button's callback; which item called it makes no difference.
+    void Camero_Action(engine::MenuItem& sender);
     void SaveYES_Action();
     void Save_Navigate();
 
@@ -70,6 +75,9 @@ public:
 
     engine::MenuItem* Camera_Item = nullptr;
     engine::SkeletonNode* Girl_Skeleton = nullptr;
+
+    // Back, while the settings panel is idle: the town, with the album, if open, closed on the way.
+    void onKeyReleased(engine::Key key) override;
 
 private:
     using ItemRow = std::array<engine::MenuItem*, kMostItems + 1>;  // entries 1 to the item count
@@ -98,10 +106,15 @@ private:
     std::string Photo_FileName;
     int Photo_Number = 0;
     engine::Sprite* Flash_Sprite = nullptr;
+    // The capture's canvas and the picture read back from it; both are let go once the photo is saved.
+    engine::Ref<engine::RenderTexture> Photo_Texture;
+    engine::Image Photo_Image;
     engine::Sprite* Background_Sprite = nullptr;
     bool Tap_Lock = false;
     engine::Vec2 LeftEye_Origin;
     engine::Vec2 RightEye_Origin;
+    // The settings panel; its menu's idle state gates the Back key.
+    SettingPanel* Settings_Layer = nullptr;
     int MainPanel_Page = 1;
     int Selected_Category = 1;
     int Shown_Category = 1;

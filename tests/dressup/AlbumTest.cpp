@@ -16,6 +16,7 @@
 #include "Classes/dressup/Album.h"
 #include "Classes/dressup/AlbumView.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Director.h"
 #include "engine/storage/Store.h"
 #include "engine/storage/TempFolder.h"
 #include "tests/dressup/DressupFixture.h"
@@ -372,6 +373,33 @@ TEST_F(AlbumTest, ThePhotoShowsTheGirlInWhatSheWears) {
     EXPECT_GT(changed, 200) << "the dress shows in the photo";
     EXPECT_EQ(plain->at(1000, 20), dressed->at(1000, 20));
     EXPECT_NE(plain->at(480, 400), (engine::Color{0, 0, 0, 255})) << "the girl is drawn, not left black";
+}
+
+// The delete flag stands from a delete until an album is built again. Under the dress-up scene both happen in
+// one callback, so an album with no dress-up scene beneath it, which builds no fresh one, shows the first
+// half.
+TEST_F(AlbumTest, ADeleteRaisesTheDeleteFlagAndTheNextAlbumLowersIt) {
+    Playtest game;
+    Wardrobe wardrobe(game);
+    wardrobe.open();
+    for (int photo = 0; photo < 2; ++photo) {
+        wardrobe.takePhoto();
+        wardrobe.closeAlbum();
+    }
+    ASSERT_FALSE(globals.isDelete);
+    engine::Scene* scene = engine::director().getRunningScene();
+    ASSERT_TRUE(scene);
+    scene->addChild(AlbumView::create(), Dressup_View::kAlbumZ);
+    game.frames();
+    game.tap(byX(game, "dalete_button.png").front().box.centre());
+    game.wait(0.1);
+    EXPECT_THAT(album::photos(), ElementsAre(0)) << "the newest photo is deleted";
+    EXPECT_TRUE(globals.isDelete) << "a delete raises the flag";
+    game.tap("Camera_back.png");
+    game.wait(0.1);
+
+    wardrobe.takePhoto();
+    EXPECT_FALSE(globals.isDelete) << "an album built again lowers it";
 }
 
 // The child of the test below: takes `photos` photos, then one more that it does not live through.

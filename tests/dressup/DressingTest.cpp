@@ -176,6 +176,7 @@ TEST_F(DressingTest, AfterBackFromTheAlbumTheNextVisitStartsPlainAndOneTapPutsOn
     // Back while the album is open: the album goes with the scene and takes nothing of the next visit.
     wardrobe.takePhoto();
     game.back();
+    EXPECT_FALSE(globals.isAlbumViewOpen) << "Back closes the album as it leaves, before the mask has closed";
     ASSERT_TRUE(game.waitFor("scene", {{"name", "LevelScreen"}}, 3));
     game.wait(3.1);
     wardrobe.enterFromTown();
