@@ -34,9 +34,11 @@ void MonsterFrame::addMonsterLayers(int burstLayers) {
 void MonsterFrame::Appriciation() {
     if (vocal_lock || praise_.empty()) return;
     holdPraise(kPraiseLock);
-    engine::audio().stopEffect(vocal_id);
-    vocal_id =
-        playSound(praise_[static_cast<std::size_t>(engine::randomBelow(static_cast<int>(praise_.size())))]);
+    sayPraise(praise_[static_cast<std::size_t>(engine::randomBelow(static_cast<int>(praise_.size())))]);
+}
+
+void MonsterFrame::sayPraise(const char* line) {
+    playSound(line);
 }
 
 void MonsterFrame::Reset_Vocal() {

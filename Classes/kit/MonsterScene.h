@@ -18,7 +18,6 @@
 
 #include "Classes/kit/Layout.h"
 #include "Classes/kit/SceneFrame.h"
-#include "engine/audio/AudioOutput.h"
 #include "engine/scene/Layer.h"
 
 namespace game {
@@ -61,7 +60,6 @@ public:
     // not cut into.
     void holdPraise(float seconds);
     bool vocal_lock = false;
-    engine::EffectId vocal_id = engine::kNoEffect;
 
     // Where a node waits out of sight, keeping its state.
     static constexpr engine::Vec2 kParked{100000, 100000};
@@ -105,6 +103,9 @@ protected:
     void addMonsterLayers(int burstLayers = 1);
     // The lines that Appriciation chooses from; the scenes of the trash chain but its hub give kPraiseLines.
     void setPraise(std::span<const char* const> lines) { praise_ = lines; }
+    // Says the chosen praise line. Here it plays over whatever is being said, as in the hub; the trash piles
+    // and the sorting scenes keep their last line and cut it off first.
+    virtual void sayPraise(const char* line);
     static constexpr std::array<const char*, 9> kPraiseLines{
         "DOING GOOD .mp3", "CORRECT .mp3",   "FANTASTIC JOB .mp3",  "GOOD .mp3",     "GREAT .mp3",
         "SUPER .mp3",      "VERY GOOD .mp3", "THAT'S PERFECT .mp3", "WELL DONE .mp3"};

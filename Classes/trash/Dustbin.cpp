@@ -179,6 +179,11 @@ void SortingScene::Entry_Sound() {
     playSound(table_.entryVoice);
 }
 
+void SortingScene::sayPraise(const char* line) {
+    engine::audio().stopEffect(vocal_id);
+    vocal_id = playSound(line);
+}
+
 bool SortingScene::onTouchesBegan(const engine::Touch& touch) {
     if (dragKind_ != 0 || fingerHolds()) return true;
     for (int index = 0; index < SortingKind::kMaxPieces; ++index) {

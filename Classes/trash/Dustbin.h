@@ -7,6 +7,7 @@
 #include <span>
 
 #include "Classes/kit/MonsterScene.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Geometry.h"
 
 namespace game {
@@ -54,6 +55,9 @@ public:
 
     void Entry_Sound() override;
 
+    // The last praise, which the next praise, the opening line and a piece picked up cut off.
+    engine::EffectId vocal_id = engine::kNoEffect;
+
 private:
     struct Piece {
         engine::Sprite* thumbnail = nullptr;
@@ -64,6 +68,7 @@ private:
     };
 
     void build() override;
+    void sayPraise(const char* line) override;
     void Create_DustBin();
     // The pieces on the ground and those that follow the finger, and the tutorial's first arrow.
     void Create_Dust_OBJ();

@@ -99,6 +99,11 @@ void MonsterView_1::Entry_Sound() {
     vocal_id = playSound("TAP ON THE TRASH TO CLEAN THE AREA.mp3");
 }
 
+void MonsterView_1::sayPraise(const char* line) {
+    engine::audio().stopEffect(vocal_id);
+    vocal_id = playSound(line);
+}
+
 void MonsterView_1::update(float) {
     Idle_Expression();
 }

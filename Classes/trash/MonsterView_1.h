@@ -6,6 +6,7 @@
 
 #include "Classes/kit/MonsterScene.h"
 #include "Classes/trash/TrashPiles.h"
+#include "engine/audio/AudioOutput.h"
 
 namespace game {
 
@@ -23,8 +24,12 @@ public:
 
     void Entry_Sound() override;
 
+    // The opening line, then the last praise: the next praise cuts it off.
+    engine::EffectId vocal_id = engine::kNoEffect;
+
 private:
     void build() override;
+    void sayPraise(const char* line) override;
     void update(float seconds) override;
     void onTouchesEnded(const engine::Touch& touch) override;
     void Create_Dust_OBJ();
