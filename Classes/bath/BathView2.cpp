@@ -51,8 +51,6 @@ constexpr Vec2 kAboveFinger{0, 70};
 
 constexpr float kStepProgress = 4;
 constexpr float kEndCheckDelay = 2.5f;
-// Long enough to outlast the scene: its fade into the finale brings input back.
-constexpr float kForGood = 1e6f;
 
 const std::vector<std::string> kIdleList{"Suit_Idle_EB", "Suit_Idle"};
 
@@ -168,7 +166,7 @@ void BathView2::place(std::size_t k) {
     // An end check already armed keeps its time.
     scheduleOnce(&BathView2::View_Complete, kEndCheckDelay);
     if (placed_ == kItems) {
-        Touch_Method(kForGood);
+        lockInputForGood();
         tray_->runAction(
             engine::sequence(engine::delay(0.5f), engine::easeBackOut(engine::moveTo(1.0f, at(kTrayAway)))));
     }

@@ -343,7 +343,7 @@ void BathView::rinsed() {
     playSound("WONDERFUL .mp3");
     particleLayer()->ResetParticle(false, at(kFoamBurst), 0.1f);
     showerState_ = kDone;
-    Touch_Disable();
+    lockInputForGood();
     showerSpray_->stopSystem();
     engine::audio().stopEffect(showerSound_);
     shower_->runAction(engine::moveTo(1.3f, at(kShowerParked)));

@@ -128,7 +128,7 @@ private:
         scene.addProgress(3);
         if (scene.Placed_Count == 2) playSound("GOING GOD .mp3");
         if (scene.Placed_Count < kCandles) return;
-        CookingPlayarea::Touch_Disable();
+        scene.lockInputForGood();
         Hand_Sprite->runAction(engine::moveBy(1, at(1500, 0)));
         scene.scheduleOnce(&CookingPlayarea::View_Complete, 1.2f);
         engine::logDebug("done");

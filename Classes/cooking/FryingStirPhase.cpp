@@ -62,7 +62,7 @@ private:
         scene.Drag_State = kDone;
         scene.addProgress(3);
         scene.showPanel(true);
-        CookingPlayarea::Touch_Disable();
+        scene.lockInputForGood();
         CookingPlayarea::leave(scene.Spoon_Sprite, 1.2f);
         scene.scheduleOnce(&CookingPlayarea::View_Complete, 1.5f);
     }

@@ -87,7 +87,7 @@ private:
         scene.addProgress(3);
         scene.toolBurst(scene.Oil_Sprite->getPosition());
         scene.stopEffect(1);
-        CookingPlayarea::Touch_Disable();
+        scene.lockInputForGood();
         Bottle_Sprite->runAction(engine::moveBy(1, {1500, 0}));
         scene.scheduleOnce(&CookingPlayarea::View_Complete, 1.2f);
     }

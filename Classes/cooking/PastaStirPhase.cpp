@@ -80,7 +80,7 @@ private:
         scene.addProgress(3);
         scene.Spoon_Tip->setPosition(CookingPlayarea::kParked);
         scene.Drag_State = kDone;
-        CookingPlayarea::Touch_Disable();
+        scene.lockInputForGood();
         scene.Stir_Spoon->runAction(engine::moveBy(1, {1500, 0}));
         scene.scheduleOnce(&CookingPlayarea::View_Complete, 1.2f);
     }

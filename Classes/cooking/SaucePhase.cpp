@@ -210,7 +210,7 @@ private:
         stepDone();
         scene.Spoon_Tip->setPosition(CookingPlayarea::kParked);
         Spoon_State = kStirredAway;
-        CookingPlayarea::Touch_Disable();
+        scene.lockInputForGood();
         scene.Stir_Spoon->runAction(engine::moveBy(1, {1500, 0}));
         scene.scheduleOnce(&CookingPlayarea::View_Complete, 1.2f);
     }

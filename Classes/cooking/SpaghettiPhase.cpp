@@ -80,7 +80,7 @@ public:
             return;
         }
         scene.addProgress(3);
-        CookingPlayarea::Touch_Disable();
+        scene.lockInputForGood();
         Open_Packet_Sprite->setVisible(false);
         if (Pan_Noodles) Pan_Noodles->runAction(engine::fadeTo(0.4f, 255));
         Arrow_Sprite->setVisible(false);

@@ -105,6 +105,12 @@ void FrameLayer::SettouchEnableWithDuration(float seconds) {
     scheduleOnce(kReEnable, seconds, &FrameLayer::Touch_Enable);
 }
 
+void FrameLayer::lockInputForGood() {
+    Touch_Disable();
+    unschedule(kReEnable);
+    if (auto* scene = dynamic_cast<engine::Scene*>(&rootOf(*this))) scene->holdInput();
+}
+
 void FrameLayer::Touch_End_MovingSprite(engine::Node* sprite, engine::Vec2 home, int restingZ) {
     Touch_Method(kToolRestSeconds);
     sprite->runAction(engine::sequence(engine::easeBackOut(engine::moveTo(kToolHomeSeconds, home)),

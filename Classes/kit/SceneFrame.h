@@ -4,16 +4,21 @@
 //
 //     class BathView : public SceneFrame<BathView> {
 //     public:
-//         static constexpr SceneValues kValues{.name = "BathView",
-//                                              .tapSound = "tap button.mp3",
-//                                              .startVocal = "Bath - Lets take a bath.mp3",
-//                                              .levelupGuard = LevelupGuard::kAll,
-//                                              .inputLock = InputLock::forSeconds(3.5f)};
+//         // The bath's shared values add the tap sound, the level-up guard and the wide squeeze.
+//         static constexpr SceneValues kValues =
+//             bath::sceneValues({.name = "BathView",
+//                                .startVocal = "HELLO I AM TAVINKA I WANNA TAKE BATH.mp3",
+//                                .startVocalDelay = 1.0f,
+//                                .inputLock = InputLock::forSeconds(4.5f),
+//                                .emptiesTextureCache = true,
+//                                .updatesEachFrame = true});
 //
 //     private:
 //         void build() override;  // the shared layers it uses, its content and its own timers
 //         bool onTouchesBegan(const engine::Touch& touch) override;
+//         void onTouchesMoved(const engine::Touch& touch) override;
 //         void onTouchesEnded(const engine::Touch& touch) override;
+//         void update(float seconds) override;
 //     };
 //
 // `BathView::createScene()` then gives the scene, and Back leads to the town.
@@ -112,6 +117,10 @@ public:
     // Input off now and on again `seconds` from now, unless a re-enable is already pending, which keeps its
     // time.
     void SettouchEnableWithDuration(float seconds);
+    // Input off until the scene goes, for a step that ends the screen: a completion or a leave. No timed
+    // re-enable brings it back, nor the return from a reward board pushed over the scene, which still hears
+    // its own touches.
+    void lockInputForGood();
     // A released tool eases home over 0.45 s and drops back to local z-order 1, or to the order that the
     // scene gives its resting tools; input rests for 0.5 s.
     void Touch_End_MovingSprite(engine::Node* sprite, engine::Vec2 home, int restingZ = 1);

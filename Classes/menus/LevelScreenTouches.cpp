@@ -105,7 +105,7 @@ void LevelScreen::tapAt(Vec2 townPoint, Vec2 streetPoint) {
     if (tappedAtRest(*homeButton_, townPoint)) {
         Tap_Sound();
         homeButton_->runAction(pressEffect(engine::call([this] { NavigateToMain(); })));
-        Touch_Disable();
+        lockInputForGood();
         return;
     }
     tapLevels(streetPoint);
@@ -126,7 +126,7 @@ void LevelScreen::tapLevels(Vec2 streetPoint) {
 void LevelScreen::openLevel(int runningPhase, Vec2 burst) {
     TapSound();
     demoClass::RUVOPromotion_HideMoreButton();
-    Touch_Disable();
+    lockInputForGood();
     streetParticles_->ResetParticle(false, burst, kBurstDelay);
     globals.RunningPhase = runningPhase;
     scheduleOnce(&LevelScreen::Navigation, kLevelDelay);

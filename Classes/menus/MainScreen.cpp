@@ -211,7 +211,7 @@ void MainScreen::play() {
     loading_->runAction(engine::sequence(engine::delay(kLoadingShowsAfter), engine::show()));
     particleLayer()->ResetParticle(false, play_->getPosition(), kBurstDelay);
     // Nothing more reaches any screen until the town has come.
-    Touch_Disable();
+    lockInputForGood();
 }
 
 void MainScreen::replayTitle() {

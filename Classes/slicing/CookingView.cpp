@@ -390,7 +390,7 @@ bool CookingView::cuttingIsDone() const {
 void CookingView::complete() {
     if (std::exchange(completing_, true)) return;
     if (settingPanel()) settingPanel()->setVisible(true);
-    Touch_Disable();
+    lockInputForGood();
     if (progressBar()) progressBar()->Update_Progress(kStepOfProgress);
     scheduleOnce(&CookingView::LevelCompleted, kLeaveDelay);
     returnKnife(kKnifeCompleteSeconds);

@@ -22,7 +22,8 @@ void moveTouch(Touch& touch, Vec2 location) {
 }  // namespace
 
 bool Dispatcher::canHear(const Scene* scene, const Layer& layer) const {
-    return enabled_ && scene && layer.stage() == Node::Stage::kOn && !layer.isRetired();
+    return enabled_ && scene && !scene->holdsInput() && layer.stage() == Node::Stage::kOn &&
+           !layer.isRetired();
 }
 
 void Dispatcher::dispatchTouch(Scene* scene, TouchPhase phase, int finger, Vec2 location) {

@@ -44,8 +44,14 @@ public:
 
     const std::string& name() const { return name_; }
 
+    // From now until the scene goes, nothing reaches its layers, whoever switches the dispatcher on; a scene
+    // pushed over it still hears its own input.
+    void holdInput() { holdsInput_ = true; }
+    bool holdsInput() const { return holdsInput_; }
+
 private:
     std::string name_;
+    bool holdsInput_ = false;
 };
 
 }  // namespace engine

@@ -87,7 +87,11 @@ protected:
         engine::Scene* scene = engine::director().getRunningScene();
         return scene ? scene->name() : std::string();
     }
-    static bool inputOn() { return engine::director().dispatcher().isEnabled(); }
+    // Whether a touch or a key would reach the running scene now.
+    static bool inputOn() {
+        const engine::Scene* scene = engine::director().getRunningScene();
+        return engine::director().dispatcher().isEnabled() && !(scene && scene->holdsInput());
+    }
 
     // A new node of the kit's test character.
     static engine::SkeletonNode* makeRig() {

@@ -221,5 +221,57 @@ TEST_F(SceneFrameTest, ALockHoldsForItsTimeOrEndsWithTheTransitionIn) {
     EXPECT_TRUE(inputOn());
 }
 
+// A lock for good holds against everything that would switch input on again while its scene runs, and ends
+// only with the scene. Each row locks while the thing that would undo it is pending, or lets it happen after.
+TEST_F(SceneFrameTest, ALockForGoodHoldsUntilTheSceneGoes) {
+    struct Case {
+        const char* undoer;
+        void (*pending)(ProbeView&);
+        void (*after)(ProbeView&);
+    };
+    const Case cases[] = {
+        {"a tool's rest still running", [](ProbeView& probe) { probe.Touch_Method(0.5f); }, nullptr},
+        {"the town's opening glide", [](ProbeView& probe) { probe.SettouchEnableWithDuration(0.5f); },
+         nullptr},
+        {"a later rest", nullptr, [](ProbeView& probe) { probe.Touch_Method(0.2f); }},
+        {"a screen that switches input on", nullptr, [](ProbeView&) { FrameLayer::Touch_Enable(); }},
+        {"a board that switches input on as it is built, pushed over the scene and closed", nullptr,
+         [](ProbeView&) {
+             ProbeView::steps = [](ProbeView&) { FrameLayer::Touch_Enable(); };
+             director().pushScene(ProbeView::createScene());
+             ProbeView::steps = {};
+             play(0.1);
+             tap({300, 300});
+             auto* board =
+                 dynamic_cast<ProbeView*>(director().getRunningScene()->getChildren().front().get());
+             EXPECT_THAT(board->heard, Contains("began")) << "the board hears its own touches";
+             director().popScene();
+             play(0.1);
+         }},
+    };
+    for (const Case& row : cases) {
+        ProbeView& probe = start();
+        play(1.1);
+        if (row.pending) row.pending(probe);
+        probe.lockInputForGood();
+        play(0.1);
+        if (row.after) row.after(probe);
+        play(1);
+        EXPECT_EQ(runningName(), "ProbeView") << row.undoer;
+        probe.heard.clear();
+        tap({300, 300});
+        EXPECT_THAT(probe.heard, testing::IsEmpty()) << row.undoer;
+        EXPECT_FALSE(inputOn()) << row.undoer;
+        back();
+        play(1.2);
+        EXPECT_EQ(runningName(), "ProbeView") << row.undoer << ": Back left the scene";
+
+        // The next scene hears again.
+        director().replaceScene(TransitionRoundFade::create(0.5f, ProbeView::createScene()));
+        play(0.7);
+        EXPECT_TRUE(inputOn()) << row.undoer;
+    }
+}
+
 }  // namespace
 }  // namespace game

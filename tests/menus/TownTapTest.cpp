@@ -141,9 +141,9 @@ TEST_F(MenusTest, AfterALevelOrHomeTapNothingMoreReachesTheTownOnItsFirstVisit) 
             game.tap(kBathHouse);
         else
             game.tap("LevelScreen_home.png");
+        game.wait(0.3);
         const std::size_t heard = effectsSince(game, since).size();
         ASSERT_GT(heard, 0u) << row.first << " at 2.55 s";
-        game.wait(0.3);
         if (row.then == std::string("Back"))
             game.back();
         else if (row.then == std::string("kitchen"))
