@@ -268,10 +268,12 @@ private:
         sootSettles();
     }
 
-    // The call to wash, over a bed of wind.
+    // The call to wash, over a bed of wind, which takes the fire sound's place in Effect_ID: the fire sound
+    // stopped with the last fire, before the water power grew. The bed plays on under every stroke's own
+    // wind and stops with the last of the soot.
     void change_sfx() {
         playSound("NOW IT'S TIME TO CLEAN THE CITY .mp3");
-        engine::audio().playEffect(kWindSound, true);
+        scene.Effect_ID = engine::audio().playEffect(kWindSound, true);
     }
 
     void wash() {

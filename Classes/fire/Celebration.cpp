@@ -42,7 +42,8 @@ public:
         for (std::size_t n = 0; n < kStars.size(); ++n)
             Star_Sprite[n] = addStar(kStars[n], static_cast<float>(n + 1));
         addGirl();
-        engine::audio().playEffect("cheer.mp3", true);
+        // The cheer loops until the next sub-scene stops every sound.
+        scene.Effect_ID = engine::audio().playEffect("cheer.mp3", true);
         scene.scheduleOnce(&Scene::Start_Vocal, 0.5f);
         scene.scheduleOnce(&Scene::Replace_Scene, kNextAt);
     }

@@ -50,7 +50,7 @@ public:
     // 3, 4, 6), the rays in 7; the nodding arrow (3, 6), the stick's probe in 8; the river's near bank (2, 5)
     // and its water (2, 5); the city's trees (1, 8); the monster (1, 2, 8), Tavinka (1, 5, 7, 8) and the fish
     // (2, 3, 4, 6, 7); the rain, smoke, food or power that streams in 1, 2, 4, 5 and 8; the sound that a
-    // sub-scene loops or stops (1, 4, 5); and a fish or the food held (3, 4, 6).
+    // sub-scene loops or stops (1, 4, 5, 7); and a fish or the food held (3, 4, 6).
     engine::Sprite* Stick_Sprite = nullptr;
     engine::Sprite* Dummy_Sprite = nullptr;
     engine::Sprite* Arrow_Sprite = nullptr;

@@ -76,8 +76,10 @@ inline Vec2 middleOf(const Driver& game, const std::string& file) {
     return node ? FireTest::middleInLayer(*node) : Vec2{};
 }
 
-// Sub-scene 1: the stick's rain on each fire, `afterFires`, then the water power over every patch of soot.
-inline void burningCity(Driver& game, const std::function<void()>& afterFires) {
+// Sub-scene 1: the stick's rain on each fire, `afterFires`, then, once the water power can be taken,
+// `beforeWash` and the water power over every patch of soot.
+inline void burningCity(Driver& game, const std::function<void()>& afterFires,
+                        const std::function<void()>& beforeWash) {
     ASSERT_TRUE(game.waitForNode("FireMonster_Stick.png", 20)) << "Tavinka never brought her stick";
     std::vector<Vec2> overFires;
     for (const Vec2 fire : kFires) overFires.push_back(fire - kRainFromFinger);
@@ -87,11 +89,16 @@ inline void burningCity(Driver& game, const std::function<void()>& afterFires) {
     // The water power grows with the call to wash, and takes a touch a second later.
     ASSERT_TRUE(game.waitFor("effect", {{"file", "NOW IT'S TIME TO CLEAN THE CITY .mp3"}}, 5));
     game.wait(1.1);
+    if (beforeWash) beforeWash();
+    if (testing::Test::HasFatalFailure()) return;
     FireTest::stroke(game, middleOf(game, "FireMonster_water-power.png"),
                      std::vector<Vec2>(kSootPoints.begin(), kSootPoints.end()), 3);
 }
+inline void burningCity(Driver& game, const std::function<void()>& afterFires) {
+    burningCity(game, afterFires, {});
+}
 inline void burningCity(Driver& game) {
-    burningCity(game, {});
+    burningCity(game, {}, {});
 }
 
 // The fish that wait to be carried: those outside the bowl in the rescue, those in it on the way home.

@@ -1,7 +1,9 @@
 // The whole fire level played as a child plays it, by touches alone: from the town through the twelve
-// sub-scenes to the next button, which opens the trash level, hearing every line of the level in its order.
+// sub-scenes to the next button, which opens the trash level, hearing every line of the level in its order and
+// the city's looped sounds start and stop.
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/fire/FirePlay.h"
@@ -11,7 +13,9 @@ namespace {
 
 using namespace fireplay;
 using playtest::Playtest;
+using testing::ElementsAre;
 using testing::Matcher;
+using testing::Pair;
 
 // What the child hears said through the level, in order: each line, or the lines of which one is chosen.
 const std::vector<std::vector<std::string>> kVoiceLines{
@@ -47,8 +51,25 @@ std::vector<std::string> heardLines(const Playtest& game) {
 
 TEST_F(FireTest, FromTheTownTheChildPlaysAllTwelveSubScenesAndTheNextButtonOpensTheTrashLevel) {
     Playtest game;
+    // What loops at each moment of the city's sub-scenes: the fire, then the bed of wind under the wash,
+    // which lifting the finger between strokes leaves playing, and the cheer of the saved river.
+    std::vector<std::pair<std::string, std::vector<std::string>>> loops;
+    const auto hear = [&](const char* moment) { loops.emplace_back(moment, game.loopingEffects()); };
     openLevel(game);
-    burningCity(game);
+    hear("the city burns");
+    // A tap on the water power, and a short stroke: each lift ends that stroke's own wind, not the bed.
+    const auto firstStrokes = [&] {
+        hear("the call to wash");
+        const Vec2 power = middleOf(game, "FireMonster_water-power.png");
+        game.tap(toWindow(power));
+        game.wait(0.5);
+        stroke(game, power, std::vector<Vec2>(kSootPoints.begin(), kSootPoints.begin() + 3), 3);
+        game.wait(0.5);
+        hear("between two strokes");
+    };
+    burningCity(
+        game, [&] { hear("the fires are out"); }, firstStrokes);
+    hear("the soot is gone");
     ASSERT_EQ(storedProgress(game), 10) << "5 for the fires and 5 for the soot";
     nextSubScene(game, "FireMonstar_CityClean");  // the dried river plays by itself
     nextSubScene(game, "FireMonstar_CityClean");
@@ -67,7 +88,9 @@ TEST_F(FireTest, FromTheTownTheChildPlaysAllTwelveSubScenesAndTheNextButtonOpens
     carryFish(game, true, kLakeDrop);
     ASSERT_EQ(storedProgress(game), 36);
     nextSubScene(game, "FireMonstar_CityClean");  // the celebration
+    hear("the river is saved");
     nextSubScene(game, "FireMonstar_CityClean");
+    hear("the monster is sent home");
     game.wait(0.5);
     monsterHome(game);
     nextSubScene(game, "FireMonster_HotDog");  // the monster says hi
@@ -91,6 +114,13 @@ TEST_F(FireTest, FromTheTownTheChildPlaysAllTwelveSubScenesAndTheNextButtonOpens
     std::vector<Matcher<std::string>> said;
     for (const auto& choice : kVoiceLines) said.push_back(testing::AnyOfArray(choice));
     EXPECT_THAT(heardLines(game), testing::ElementsAreArray(said));
+    const std::vector<std::string> none;
+    const std::vector<std::string> wind{"Burn Part Clean Wind Sound.mp3"};
+    EXPECT_THAT(loops, testing::ElementsAre(Pair("the city burns", ElementsAre("Fire Sound.mp3")),
+                                            Pair("the fires are out", none), Pair("the call to wash", wind),
+                                            Pair("between two strokes", wind), Pair("the soot is gone", none),
+                                            Pair("the river is saved", ElementsAre("cheer.mp3")),
+                                            Pair("the monster is sent home", none)));
     game.tap("Setting_6.png");
     EXPECT_TRUE(game.waitFor("scene", {{"name", "Dust_MonsterView"}}, 3));
     EXPECT_EQ(globals.RunningPhase, 6);
