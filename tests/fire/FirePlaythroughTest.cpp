@@ -1,6 +1,6 @@
 // The whole fire level played as a child plays it, by touches alone: from the town through the twelve
-// sub-scenes to the next button, which opens the trash level, hearing every line of the level in its order and
-// the city's looped sounds start and stop.
+// sub-scenes to the next button, which opens the trash level, hearing every line of the level in its order
+// and the city's looped sounds start and stop.
 #include <set>
 #include <string>
 #include <utility>
