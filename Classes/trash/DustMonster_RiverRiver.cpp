@@ -38,7 +38,7 @@ constexpr std::array<Decoration, 10> kDecorations{{{1, {63, 208}, false, -1},
                                                    {6, {809, 624}, true},
                                                    {7, {750, 619}, true},
                                                    {8, {985, 601}, true},
-                                                   {9, {600, 652}, false},
+                                                   {9, {873, 640}, false},
                                                    {1, {970, 228}, false, 1}}};
 constexpr int kDecorationZ = 10;
 constexpr int kDuckZ = 10;

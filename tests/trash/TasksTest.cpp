@@ -1,6 +1,8 @@
 // The piles, a sorting park and the river, each entered straight from the town: what a child's slips do,
 // and what counts.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -10,7 +12,9 @@
 #include "Classes/trash/DustMonster_RiverRiver.h"
 #include "Classes/trash/Dustbin.h"
 #include "Classes/trash/MonsterView_1.h"
+#include "engine/render/Image.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "engine/storage/Files.h"
 #include "tests/trash/TrashFixture.h"
 
 namespace game {
@@ -79,18 +83,147 @@ TEST_F(Tasks, TheNinthPileSparklesAsTheParkComesIn) {
     EXPECT_EQ(count("PARTICLE 1.mp3", since), 9u);
 }
 
-// The river's rock lies on the far shore, on none of its water lilies, and its home button whole in the
-// window.
-TEST_F(Tasks, TheRiversRockLiesOnNoWaterLilyAndItsHomeButtonIsWhole) {
+// The river's ten decorations along its banks, each where it belongs in the river's layer; the lilies and
+// pads bob, and the last is the first bulrushes again, mirrored.
+TEST_F(Tasks, TheRiversDecorationsStandAlongItsBanksAndTheLiliesAndPadsBob) {
+    struct Decoration {
+        int picture;
+        Vec2 place;
+        bool bobs;
+    };
+    // The wide layout moves the outer two outward by its margin.
+    const float margin = 110;
+    const std::array<Decoration, 10> decorations{{{1, {63 - margin, 208}, false},
+                                                  {2, {112, 243}, true},
+                                                  {3, {51, 613}, true},
+                                                  {4, {68, 657}, true},
+                                                  {5, {864, 611}, true},
+                                                  {6, {809, 624}, true},
+                                                  {7, {750, 619}, true},
+                                                  {8, {985, 601}, true},
+                                                  {9, {873, 640}, false},
+                                                  {1, {970 + margin, 228}, false}}};
     enter(
-        game, [] { return DustMonster_RiverRiver::createScene(); }, "DustMonster_RiverRiver", 1.5);
-    const auto rocks = shownNodes(game, "dustMonster_River_Object9.png");
-    ASSERT_EQ(rocks.size(), 1u);
-    for (const char* lily : {"dustMonster_River_Object2.png", "dustMonster_River_Object3.png",
-                             "dustMonster_River_Object5.png", "dustMonster_River_Object8.png"}) {
-        for (const auto& flower : shownNodes(game, lily))
-            EXPECT_FALSE(rocks[0].box.intersects(flower.box)) << lily;
+        game, [] { return DustMonster_RiverRiver::createScene(); }, "DustMonster_RiverRiver", 0);
+    const auto shown = [&] {
+        std::vector<playtest::NodeInfo> found;
+        for (const auto& node : game.nodes()) {
+            if (node.file.rfind("dustMonster_River_Object", 0) == 0) found.push_back(node);
+        }
+        return found;
+    };
+    std::vector<Vec2> before;
+    for (const auto& node : shown()) before.push_back(node.node->getPosition());
+    ASSERT_EQ(before.size(), decorations.size());
+    game.wait(0.5);
+    const auto after = shown();
+    ASSERT_EQ(after.size(), decorations.size());
+    for (std::size_t k = 0; k < decorations.size(); ++k) {
+        const Decoration& decoration = decorations[k];
+        SCOPED_TRACE("decoration " + std::to_string(k + 1));
+        const engine::Node& sprite = *after[k].node;
+        EXPECT_EQ(after[k].file, "dustMonster_River_Object" + std::to_string(decoration.picture) + ".png");
+        EXPECT_EQ(sprite.getLocalZOrder(), 10);
+        EXPECT_EQ(sprite.getScaleX() < 0, k == 9) << "only the last is mirrored";
+        // A bobbing one swims from its place by (-2, 1) and back.
+        const Vec2 now = sprite.getPosition();
+        EXPECT_NEAR(now.x, decoration.place.x - (decoration.bobs ? 1 : 0), decoration.bobs ? 1.01 : 0.01);
+        EXPECT_NEAR(now.y, decoration.place.y + (decoration.bobs ? 0.5f : 0), decoration.bobs ? 0.51 : 0.01);
+        EXPECT_EQ((now - before[k]).length() > 0.1f, decoration.bobs);
     }
+}
+
+// The river's rock lies at the far shore's water edge, on none of its lilies and pads while they bob, on
+// nothing drawn on the bank but its grass, sand and water, and its home button whole in the window.
+TEST_F(Tasks, TheRiversRockLiesOnNothingButTheBankAndItsHomeButtonIsWhole) {
+    enter(
+        game, [] { return DustMonster_RiverRiver::createScene(); }, "DustMonster_RiverRiver", 0.5);
+    std::map<std::string, engine::Image> pictures;
+    const auto picture = [&](const std::string& file) -> const engine::Image& {
+        if (!pictures.contains(file)) pictures[file] = engine::decodePng(*engine::files().read(file)).value();
+        return pictures[file];
+    };
+    // The colour that a shown picture draws at a point of the window.
+    const auto colourAt = [&](const playtest::NodeInfo& node, Vec2 point) {
+        const engine::Image& image = picture(node.file);
+        float across = (point.x - node.box.x) / node.box.width;
+        if (node.node->getScaleX() < 0) across = 1 - across;
+        const float down = (node.box.top() - point.y) / node.box.height;
+        const int column =
+            std::clamp(static_cast<int>(across * static_cast<float>(image.width)), 0, image.width - 1);
+        const int row =
+            std::clamp(static_cast<int>(down * static_cast<float>(image.height)), 0, image.height - 1);
+        return image.at(column, row);
+    };
+    const auto drawn = [&](const playtest::NodeInfo& node, Vec2 point) {
+        return node.box.contains(point) && colourAt(node, point).a >= 128;
+    };
+    // The window's points, one a unit, where the rock draws.
+    const auto rockPoints = [&](const playtest::NodeInfo& rock) {
+        std::vector<Vec2> points;
+        for (float x = std::floor(rock.box.x); x <= rock.box.right(); ++x) {
+            for (float y = std::floor(rock.box.y); y <= rock.box.top(); ++y) {
+                if (drawn(rock, {x, y})) points.push_back({x, y});
+            }
+        }
+        return points;
+    };
+
+    // Through one whole bob of the lilies and pads, in tenths of a second.
+    for (int moment = 0; moment < 20; ++moment) {
+        std::vector<playtest::NodeInfo> rocks, others;
+        for (const auto& node : game.nodes()) {
+            if (!node.shown || node.file.rfind("dustMonster_River_Object", 0) != 0) continue;
+            (node.file == "dustMonster_River_Object9.png" ? rocks : others).push_back(node);
+        }
+        ASSERT_EQ(rocks.size(), 1u);
+        ASSERT_EQ(others.size(), 9u);
+        const auto points = rockPoints(rocks[0]);
+        ASSERT_GT(points.size(), 1000u) << "the rock draws too little to be seen";
+        for (const auto& other : others) {
+            const auto under = std::ranges::count_if(points, [&](Vec2 point) { return drawn(other, point); });
+            EXPECT_EQ(under, 0) << other.file << " lies under the rock at " << moment / 10.0 << " s";
+        }
+        if (HasFailure()) break;
+        game.wait(0.1);
+    }
+
+    // The bank's own colours, and the blends where they meet: grass, sand, the water's edge, the river from
+    // its deep to its shallow blue.
+    const std::array<engine::Color, 6> bank{{{166, 225, 154},
+                                             {240, 214, 168},
+                                             {90, 176, 216},
+                                             {108, 195, 230},
+                                             {147, 220, 242},
+                                             {169, 230, 246}}};
+    const auto offTheBank = [&](engine::Color colour) {
+        float nearest = 1e9f;
+        for (std::size_t k = 0; k + 1 < bank.size(); ++k) {
+            const std::array<float, 3> from{float(bank[k].r), float(bank[k].g), float(bank[k].b)};
+            const std::array<float, 3> to{float(bank[k + 1].r), float(bank[k + 1].g), float(bank[k + 1].b)};
+            const std::array<float, 3> at{float(colour.r), float(colour.g), float(colour.b)};
+            float along = 0, length = 0;
+            for (int c = 0; c < 3; ++c) {
+                along += (at[c] - from[c]) * (to[c] - from[c]);
+                length += (to[c] - from[c]) * (to[c] - from[c]);
+            }
+            const float f = std::clamp(along / length, 0.0f, 1.0f);
+            float distance = 0;
+            for (int c = 0; c < 3; ++c) distance += std::pow(at[c] - (from[c] + f * (to[c] - from[c])), 2.0f);
+            nearest = std::min(nearest, std::sqrt(distance));
+        }
+        return nearest > 12;
+    };
+    const auto background = game.find("Dust_Monster__W_background.png");
+    ASSERT_TRUE(background);
+    const auto rock = game.find("dustMonster_River_Object9.png");
+    ASSERT_TRUE(rock);
+    const auto points = rockPoints(*rock);
+    const auto things =
+        std::ranges::count_if(points, [&](Vec2 point) { return offTheBank(colourAt(*background, point)); });
+    EXPECT_EQ(things, 0) << "of " << points.size()
+                         << " points under the rock, something else than the bank is drawn";
+
     const auto home = game.find("Setting_2.png");
     ASSERT_TRUE(home);
     EXPECT_LE(home->box.top(), 768);
