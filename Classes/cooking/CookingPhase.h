@@ -34,6 +34,8 @@ public:
     // After the panel is shown again and the drag's sounds and their cool-down are stopped.
     virtual void ended() {}
     virtual void update() {}
+    // The nodes of one of the scene's bakes; a phase that bakes nothing names none.
+    virtual CookingPlayarea::BakeRow bakeRow(CookingPlayarea::Bake) { return {}; }
 
 protected:
     engine::Vec2 finger() const { return scene.Touch_Location; }

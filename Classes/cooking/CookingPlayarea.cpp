@@ -83,6 +83,31 @@ void CookingPlayarea::Start_Vocal() {
     if (play_) play_->startVocal();
 }
 
+void CookingPlayarea::Create_renderText() {
+    bake(Bake::kGravy);
+}
+
+void CookingPlayarea::Create_renderText1() {
+    bake(Bake::kSauce);
+}
+
+void CookingPlayarea::Create_renderText2() {
+    bake(Bake::kSalt);
+}
+
+void CookingPlayarea::Create_Render_lastview() {
+    bake(Bake::kPlates);
+}
+
+void CookingPlayarea::bake(Bake which) {
+    if (!play_ || !Bake_Canvas) return;
+    const BakeRow row = play_->bakeRow(which);
+    cover_.clear();
+    for (engine::Node* node : row.copied) cover_.add(*node);
+    for (engine::Node* node : row.shown) node->setVisible(true);
+    for (engine::Node* node : row.hidden) node->setVisible(false);
+}
+
 void CookingPlayarea::View_Complete() {
     if (phase_ >= kPhases) {
         Settings_Layer->autoOpenSettingPanel();

@@ -112,6 +112,24 @@ public:
     engine::RenderTexture* Bake_Canvas = nullptr;
     engine::Sprite* Eraser_Brush = nullptr;
 
+    // The bakes of the cover: each runs once from a one-shot timer of the scene, clears the canvas, copies
+    // the phase's nodes for it into the canvas in their order and then shows or hides the nodes it names.
+    // The sauce's three: the gravy over the tomato sauce, gravy and sauce over the salt, and gravy, sauce and
+    // salt over the pepper.
+    void Create_renderText();
+    void Create_renderText1();
+    void Create_renderText2();
+    // The garnish's one: the plain noodles over their plates' gravy, and the pan's food, which lives on in
+    // the copy alone.
+    void Create_Render_lastview();
+    enum class Bake { kGravy, kSauce, kSalt, kPlates };
+    // What a bake copies, in order, and what it shows and hides afterwards; the phase names the nodes.
+    struct BakeRow {
+        std::vector<engine::Node*> copied;
+        std::vector<engine::Node*> shown;
+        std::vector<engine::Node*> hidden;
+    };
+
     // The drag. A tool can be taken when the finger is on it and, unless it moves for good, it is at rest.
     bool touches(const engine::Node* node) const;
     bool canPickUp(const engine::Node* tool) const;
@@ -171,6 +189,7 @@ private:
     void onTouchesMoved(const engine::Touch& touch) override;
     void onTouchesEnded(const engine::Touch& touch) override;
     void update(float seconds) override;
+    void bake(Bake which);
 
     int phase_ = 0;
     std::unique_ptr<CookingPhase> play_;

@@ -100,7 +100,7 @@ public:
             scene.Paint_Spots[n]->setScale(0.5f * POSX, 0.35f * POSY);
             scene.Paint_Spots[n]->setVisible(false);
         }
-        scene.scheduleOnce("Create_Render_lastview", 0.1f, [this] { Create_Render_lastview(); });
+        scene.scheduleOnce(&CookingPlayarea::Create_Render_lastview, 0.1f);
         CheeseTool_Sprite = offRight("cooking_lastuse_Tool.png", kCheese[0].tool, kFarRight, 4);
         CheeseCube_Sprite =
             offRight("cookingCheese-cube.png", kCheese[0].cube, kFarRight, CookingPlayarea::kHeldZ);
@@ -115,15 +115,15 @@ public:
 
     void startVocal() override { playSound("ADD SOME SAUCE ON TOP OF IT .mp3"); }
 
-    // The plain noodles, each over its plate's gravy, and the sauce in the pan, which lives on only here.
-    void Create_Render_lastview() {
-        scene.cover().clear();
-        for (std::size_t n = 0; n < kPlates; ++n) {
-            scene.cover().add(*NoodlePlate_Sprites[n]);
-            GravyTopping_Sprites[n]->setVisible(true);
-        }
-        scene.cover().add(*PanFood_Sprite);
-        PanFood_Sprite->setVisible(false);
+    // The plain noodles, each over its plate's gravy, and the sauce in the pan, which lives on only in the
+    // copy.
+    CookingPlayarea::BakeRow bakeRow(CookingPlayarea::Bake which) override {
+        if (which != CookingPlayarea::Bake::kPlates) return {};
+        CookingPlayarea::BakeRow row{.copied = {NoodlePlate_Sprites.begin(), NoodlePlate_Sprites.end()},
+                                     .shown = {GravyTopping_Sprites.begin(), GravyTopping_Sprites.end()},
+                                     .hidden = {PanFood_Sprite}};
+        row.copied.push_back(PanFood_Sprite);
+        return row;
     }
 
     void began() override {

@@ -137,18 +137,17 @@ public:
         }
     }
 
-    // The three copies of what the pan shows before a layer is rubbed in.
-    void Create_renderText() {
-        scene.cover().bake({Gravy_Sprite});
-        Sauce_Sprite->setVisible(true);
-    }
-    void Create_renderText1() {
-        scene.cover().bake({Gravy_Sprite, Sauce_Sprite});
-        Salt_Sprite->setVisible(true);
-    }
-    void Create_renderText2() {
-        scene.cover().bake({Gravy_Sprite, Sauce_Sprite, Salt_Sprite});
-        Pepper_Sprite->setVisible(true);
+    // The three copies of what the pan shows before a layer is rubbed in, each over the layer it shows.
+    CookingPlayarea::BakeRow bakeRow(CookingPlayarea::Bake which) override {
+        switch (which) {
+            case CookingPlayarea::Bake::kGravy: return {.copied = {Gravy_Sprite}, .shown = {Sauce_Sprite}};
+            case CookingPlayarea::Bake::kSauce:
+                return {.copied = {Gravy_Sprite, Sauce_Sprite}, .shown = {Salt_Sprite}};
+            case CookingPlayarea::Bake::kSalt:
+                return {.copied = {Gravy_Sprite, Sauce_Sprite, Salt_Sprite}, .shown = {Pepper_Sprite}};
+            case CookingPlayarea::Bake::kPlates: break;
+        }
+        return {};
     }
 
 private:
@@ -176,7 +175,7 @@ private:
         scene.showPanel(true);
         CookingPlayarea::leave(scene.Spoon_Sprite);
         CookingPlayarea::enter(Tomato_Tin, 0);
-        scene.scheduleOnce("Create_renderText", 0.5f, [this] { Create_renderText(); });
+        scene.scheduleOnce(&CookingPlayarea::Create_renderText, 0.5f);
     }
 
     void rubTomato() {
@@ -221,7 +220,7 @@ private:
         playSound("add some salt.mp3");
         scene.showPanel(true);
         rubbedIn(Tin_State, Tomato_Tin, Salt_Bottle);
-        scene.scheduleOnce("Create_renderText1", 1.0f, [this] { Create_renderText1(); });
+        scene.scheduleOnce(&CookingPlayarea::Create_renderText1, 1.0f);
     }
 
     void saltDone() {
@@ -236,7 +235,7 @@ private:
         playSound("ADD SOME PEPER .mp3");
         scene.showPanel(true);
         rubbedIn(Salt_State, Salt_Bottle, Pepper_Bottle);
-        scene.scheduleOnce("Create_renderText2", 1.0f, [this] { Create_renderText2(); });
+        scene.scheduleOnce(&CookingPlayarea::Create_renderText2, 1.0f);
     }
 
     void pepperDone() {
