@@ -40,7 +40,19 @@ void FilledPolygon::setTexture(engine::Texture* texture) {
     if (texture == texture_) return;
     texture_ = texture;
     if (texture) texture->setRepeating();
+    updateBlendFunc();
     calculateTextureCoordinates();
+}
+
+void FilledPolygon::updateBlendFunc() {
+    // Every picture the engine holds is premultiplied by its alpha, and that is the blend the renderer's
+    // normal one is made for. A picture with its alpha apart would want GL_SRC_ALPHA for a source, but the
+    // engine keeps none such; without a picture nothing is drawn.
+    blend_ = engine::Blend::kNormal;
+}
+
+void FilledPolygon::updateColor() {
+    drawColor_ = engine::premultiplied(getColor());
 }
 
 void FilledPolygon::setTriangulator(Triangulator* triangulator) {
@@ -79,12 +91,12 @@ void FilledPolygon::draw(engine::Renderer& renderer, const engine::Transform& tr
 }
 
 void FilledPolygon::onDraw(engine::Renderer& renderer, const engine::Transform& transform) {
-    const engine::Color colour = engine::premultiplied(getColor());
+    updateColor();
     vertices_.resize(trianglePoints_.size());
     for (std::size_t k = 0; k < trianglePoints_.size(); ++k) {
-        vertices_[k] = {trianglePoints_[k], textureCoordinates_[k], colour};
+        vertices_[k] = {trianglePoints_[k], textureCoordinates_[k], drawColor_};
     }
-    renderer.drawTriangles(*texture_, transform, vertices_);
+    renderer.drawTriangles(*texture_, transform, vertices_, blend_);
 }
 
 }  // namespace game

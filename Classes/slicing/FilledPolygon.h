@@ -29,6 +29,12 @@ public:
     void setTriangulator(Triangulator* triangulator);
     Triangulator* getTriangulator() const { return triangulator_; }
     void calculateTextureCoordinates();
+    // The blend of the draw, from the picture's alpha: the picture's own colour in full (GL_ONE) over what
+    // its alpha leaves of what lies beneath (GL_ONE_MINUS_SRC_ALPHA), as for a premultiplied picture.
+    void updateBlendFunc();
+    // Hands the node's colour and opacity to the draw, premultiplied as the renderer takes them. The engine's
+    // node keeps its colour without telling anyone, so each draw takes it afresh.
+    void updateColor();
 
     // The corners of all the triangles, three a triangle.
     const std::vector<engine::Vec2>& trianglePoints() const { return trianglePoints_; }
@@ -48,6 +54,8 @@ private:
     std::vector<engine::Vec2> trianglePoints_;
     std::vector<engine::Vec2> textureCoordinates_;
     std::vector<engine::Vertex> vertices_;
+    engine::Blend blend_ = engine::Blend::kNormal;
+    engine::Color drawColor_;
 };
 
 }  // namespace game

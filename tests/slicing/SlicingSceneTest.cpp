@@ -18,6 +18,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "tests/kit/KitFixture.h"
@@ -210,6 +211,37 @@ TEST_F(SlicingDrawnTest, TheCutOnionsPiecesShowItsPictureWhereItLay) {
         }
     }
     EXPECT_GE(alike, compared * 95 / 100) << alike << " of " << compared << " points look as they did";
+}
+
+// A piece blends its picture as a premultiplied one and draws in its node's colour and opacity: a
+// half-transparent red over opaque blue, as a piece fades or is tinted.
+TEST_F(SlicingDrawnTest, APieceBlendsItsPictureOverWhatLiesBeneathInItsColourAndOpacity) {
+    ASSERT_NE(gl, nullptr);
+    const engine::Ref<engine::Texture> picture{new engine::Texture(engine::Image(16, 16, {128, 0, 0, 128}))};
+    const engine::Ref<engine::RenderTexture> canvas{new engine::RenderTexture(16, 16, {16, 16})};
+    struct Case {
+        const char* what;
+        int opacity;
+        engine::Color tint;
+        engine::Color expected;
+    };
+    const Case cases[] = {
+        {"whole", 255, {255, 255, 255, 255}, {128, 0, 127, 255}},
+        {"faded to half", 128, {255, 255, 255, 255}, {64, 0, 191, 255}},
+        {"tinted half red", 255, {128, 255, 255, 255}, {64, 0, 127, 255}},
+    };
+    for (const Case& c : cases) {
+        const engine::Ref<FilledPolygon> piece{engine::make<FilledPolygon>()};
+        piece->initWithMember({{0, 0}, {16, 0}, {16, 16}, {0, 16}}, picture);
+        piece->setColor(c.tint);
+        piece->setOpacity(c.opacity);
+        canvas->clear({0, 0, 255, 255});
+        canvas->paint(*piece);
+        const engine::Color seen = canvas->readImage().at(8, 8);
+        EXPECT_NEAR(seen.r, c.expected.r, 2) << c.what;
+        EXPECT_NEAR(seen.g, c.expected.g, 2) << c.what;
+        EXPECT_NEAR(seen.b, c.expected.b, 2) << c.what;
+    }
 }
 
 // A swipe cuts only where its blade went: not along the line from where the last swipe ended, and not on to
