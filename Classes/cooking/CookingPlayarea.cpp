@@ -102,8 +102,7 @@ void CookingPlayarea::Create_Render_lastview() {
 void CookingPlayarea::bake(Bake which) {
     if (!play_ || !Bake_Canvas) return;
     const BakeRow row = play_->bakeRow(which);
-    cover_.clear();
-    for (engine::Node* node : row.copied) cover_.add(*node);
+    cover_.bake(row.copied);
     for (engine::Node* node : row.shown) node->setVisible(true);
     for (engine::Node* node : row.hidden) node->setVisible(false);
 }

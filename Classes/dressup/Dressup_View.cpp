@@ -6,7 +6,6 @@
 #include "Classes/dressup/Album.h"
 #include "Classes/dressup/AlbumView.h"
 #include "Classes/kit/Layout.h"
-#include "Classes/kit/Routes.h"
 #include "Classes/kit/SceneHelpers.h"
 #include "Classes/kit/SettingPanel.h"
 #include "Classes/kit/Sound.h"
@@ -112,13 +111,9 @@ void Dressup_View::buildGirl() {
     schedule(&Dressup_View::Random_animation, kIdleTick);
 }
 
-void Dressup_View::onKeyReleased(engine::Key key) {
-    if (key != engine::Key::kBack || !Settings_Layer->isIdle()) return;
-    stopAllActions();
-    Settings_Layer->menu()->setEnabled(false);
+void Dressup_View::leavingByBack() {
     // The album goes with the scene; the flag must not wait for the round mask to close.
     globals.isAlbumViewOpen = false;
-    leaveScene(*this, townScene());
 }
 
 void Dressup_View::Camero_Action(engine::MenuItem&) {

@@ -28,7 +28,6 @@ public:
                                          .tapSound = "tap button.mp3",
                                          .startVocal = "HELLO I AM MIRNA CAN YOU HELP ME TO DRES UP .mp3",
                                          .startVocalDelay = 1.0f,
-                                         .back = BackKey::kOwn,
                                          .wideLayerScale = kWideSqueeze.layer,
                                          .wideBackgroundScale = kWideSqueeze.background};
 
@@ -76,14 +75,13 @@ public:
     engine::MenuItem* Camera_Item = nullptr;
     engine::SkeletonNode* Girl_Skeleton = nullptr;
 
-    // Back, while the settings panel is idle: the town, with the album, if open, closed on the way.
-    void onKeyReleased(engine::Key key) override;
-
 private:
     using ItemRow = std::array<engine::MenuItem*, kMostItems + 1>;  // entries 1 to the item count
     using ThumbRow = std::array<engine::Sprite*, kMostItems + 1>;
 
     void build() override;
+    // Back leaves with the album, if it is open, closed at once.
+    void leavingByBack() override;
     bool onTouchesBegan(const engine::Touch& touch) override;
     void onTouchesMoved(const engine::Touch& touch) override;
     void onTouchesEnded(const engine::Touch& touch) override;

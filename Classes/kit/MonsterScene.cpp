@@ -34,11 +34,18 @@ void MonsterFrame::addMonsterLayers(int burstLayers) {
 void MonsterFrame::Appriciation() {
     if (vocal_lock || praise_.empty()) return;
     holdPraise(kPraiseLock);
-    sayPraise(praise_[static_cast<std::size_t>(engine::randomBelow(static_cast<int>(praise_.size())))]);
+    const char* line =
+        praise_[static_cast<std::size_t>(engine::randomBelow(static_cast<int>(praise_.size())))];
+    if (lastPraise_) {
+        sayInPlaceOf(*lastPraise_, line);
+    } else {
+        playSound(line);
+    }
 }
 
-void MonsterFrame::sayPraise(const char* line) {
-    playSound(line);
+void MonsterFrame::sayInPlaceOf(engine::EffectId& last, const char* line) {
+    engine::audio().stopEffect(last);
+    last = playSound(line);
 }
 
 void MonsterFrame::Reset_Vocal() {

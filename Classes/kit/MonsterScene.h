@@ -18,6 +18,7 @@
 
 #include "Classes/kit/Layout.h"
 #include "Classes/kit/SceneFrame.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/scene/Layer.h"
 
 namespace game {
@@ -103,9 +104,12 @@ protected:
     void addMonsterLayers(int burstLayers = 1);
     // The lines that Appriciation chooses from; the scenes of the trash chain but its hub give kPraiseLines.
     void setPraise(std::span<const char* const> lines) { praise_ = lines; }
-    // Says the chosen praise line. Here it plays over whatever is being said, as in the hub; the trash piles
-    // and the sorting scenes keep their last line and cut it off first.
-    virtual void sayPraise(const char* line);
+    // From now on each praise cuts off the line whose id `last` keeps, and keeps its own id there, as the
+    // trash piles and the sorting scenes do. Without it praise plays over whatever is being said, as in the
+    // hub.
+    void keepPraiseIn(engine::EffectId& last) { lastPraise_ = &last; }
+    // Stops the line whose id `last` keeps and says `line` in its place.
+    static void sayInPlaceOf(engine::EffectId& last, const char* line);
     static constexpr std::array<const char*, 9> kPraiseLines{
         "DOING GOOD .mp3", "CORRECT .mp3",   "FANTASTIC JOB .mp3",  "GOOD .mp3",     "GREAT .mp3",
         "SUPER .mp3",      "VERY GOOD .mp3", "THAT'S PERFECT .mp3", "WELL DONE .mp3"};
@@ -114,6 +118,7 @@ private:
     HintAnimation1* hint_ = nullptr;
     std::array<ParticleSetup*, kMaxBurstLayers> bursts_{};
     std::span<const char* const> praise_ = kPraiseLines;
+    engine::EffectId* lastPraise_ = nullptr;
     std::optional<int> holder_;
 };
 

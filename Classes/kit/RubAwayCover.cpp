@@ -46,7 +46,7 @@ RubAwayCover::RubAwayCover(engine::Node& layer, const std::string& brushFile, in
     canvas_->clear();
 }
 
-void RubAwayCover::bake(std::initializer_list<engine::Node*> nodes) {
+void RubAwayCover::bake(std::span<engine::Node* const> nodes) {
     const CaptureScale capture;
     canvas_->clear();
     // The nodes are the layer's children: drawn under their own transforms alone, they land on the canvas

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -31,7 +32,8 @@ public:
 
     // Clears the canvas and copies the nodes into it in this order, each as it stands in the layer now
     // (its opacity too); a hidden node copies nothing. What is rubbed away before is lost.
-    void bake(std::initializer_list<engine::Node*> nodes);
+    void bake(std::span<engine::Node* const> nodes);
+    void bake(std::initializer_list<engine::Node*> nodes) { bake(std::span(nodes.begin(), nodes.size())); }
     // Adds one more node to the copy, over what is there.
     void add(engine::Node& node);
     void clear();

@@ -135,6 +135,7 @@ void FrameLayer::onKeyReleased(engine::Key key) {
     if (panel_ && !panel_->isIdle()) return;
     stopAllActions();
     if (panel_) panel_->menu()->setEnabled(false);
+    leavingByBack();
     leaveScene(*this, townScene());
 }
 

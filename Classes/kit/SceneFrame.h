@@ -143,6 +143,8 @@ public:
 protected:
     // The scene's own steps, between the common start and the common end of init.
     virtual void build() {}
+    // What the scene clears as Back leads it to the town, once its panel's menu is disabled.
+    virtual void leavingByBack() {}
 
     // The scene's handlers, called after the touch point is stored and the isLevelup guard has passed.
     // A touch that began is claimed whatever the handler returns, as no scene swallows touches.

@@ -136,6 +136,7 @@ const SortingTable Dustbin_3::kTable{
     {0, 0},     &DustMonster_RiverRiver::createScene};
 
 void SortingScene::build() {
+    keepPraiseIn(vocal_id);
     addSettingPanel(kPanelZ);
     addProgressBar(kBarZ);
     stretchOnWideScreen(createBackground(this, "Dustbin_bg.png"));
@@ -177,11 +178,6 @@ void SortingScene::Entry_Sound() {
     schedule(&MonsterFrame::Reset_Vocal, kEntryPraiseLock);
     engine::audio().stopEffect(vocal_id);
     playSound(table_.entryVoice);
-}
-
-void SortingScene::sayPraise(const char* line) {
-    engine::audio().stopEffect(vocal_id);
-    vocal_id = playSound(line);
 }
 
 bool SortingScene::onTouchesBegan(const engine::Touch& touch) {

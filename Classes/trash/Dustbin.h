@@ -68,7 +68,6 @@ private:
     };
 
     void build() override;
-    void sayPraise(const char* line) override;
     void Create_DustBin();
     // The pieces on the ground and those that follow the finger, and the tutorial's first arrow.
     void Create_Dust_OBJ();

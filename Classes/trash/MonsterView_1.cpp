@@ -47,6 +47,7 @@ constexpr std::array<const char*, 10> kGirlIdles{"Idle_EB", "Idle_EB", "Idle_EB"
 
 void MonsterView_1::build() {
     engine::audio().stopAllEffects();
+    keepPraiseIn(vocal_id);
     addSettingPanel(kPanelZ);
     addProgressBar(kBarZ);
     stretchOnWideScreen(createBackground(this, "Monster_1_bg.png"));
@@ -95,13 +96,7 @@ void MonsterView_1::Entry_Sound() {
     smel_particle[1]->resetSystem();
     smel_particle[2]->resetSystem();
     schedule(&MonsterFrame::Reset_Vocal, kPraiseLockAtEntry);
-    engine::audio().stopEffect(vocal_id);
-    vocal_id = playSound("TAP ON THE TRASH TO CLEAN THE AREA.mp3");
-}
-
-void MonsterView_1::sayPraise(const char* line) {
-    engine::audio().stopEffect(vocal_id);
-    vocal_id = playSound(line);
+    sayInPlaceOf(vocal_id, "TAP ON THE TRASH TO CLEAN THE AREA.mp3");
 }
 
 void MonsterView_1::update(float) {

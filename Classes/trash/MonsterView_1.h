@@ -29,7 +29,6 @@ public:
 
 private:
     void build() override;
-    void sayPraise(const char* line) override;
     void update(float seconds) override;
     void onTouchesEnded(const engine::Touch& touch) override;
     void Create_Dust_OBJ();

@@ -208,28 +208,39 @@ TEST_F(MenusTest, TheStreetDrawsEachBuildingWithItsCaptionAndFigure) {
     EXPECT_EQ(drawn, expected);
 }
 
+// The town's captions: each English picture's place, and the translated word's place and size.
+struct Caption {
+    const char* picture;
+    engine::Vec2 picturePlace;
+    engine::Vec2 labelPlace;
+    float fontSize;
+};
+const std::vector<Caption> kCaptions{
+    {"LevelScreen_BathText.png", {304, 611}, {319, 645}, 45},
+    {"LevelScreen_Cookingtext.png", {634, 603}, {634, 631}, 45},
+    {"LevelScreen_DressText.png", {440, 326}, {444, 345}, 45},
+    {"LevelScreen_Mailtext.png", {1197, 285}, {1207, 300}, 50},
+    {"LevelScreen_FireMonsterText.png", {1831, 738}, {1831, 737}, 50},
+    {"LevelScreen_TrashMonsterText.png", {2680, 713}, {2677, 732}, 50},
+};
+
+// The town's labels, in drawing order.
+std::vector<playtest::NodeInfo> labelsOf(const playtest::Driver& game) {
+    std::vector<playtest::NodeInfo> labels;
+    for (const auto& node : game.nodes()) {
+        if (node.kind == engine::NodeDescription::Kind::kLabel) labels.push_back(node);
+    }
+    return labels;
+}
+
 // In English each caption is its picture; in every other language it is the translated word in red in its
 // place, in a font that shows every script, shrunk to 300 units where it is wider.
 TEST_F(MenusTest, TownCaptionsArePicturesInEnglishAndRedWordsInSixOtherScripts) {
-    struct Caption {
-        const char* picture;
-        engine::Vec2 picturePlace;
-        engine::Vec2 labelPlace;
-        float fontSize;
-    };
-    const std::vector<Caption> captions{
-        {"LevelScreen_BathText.png", {304, 611}, {319, 645}, 45},
-        {"LevelScreen_Cookingtext.png", {634, 603}, {634, 631}, 45},
-        {"LevelScreen_DressText.png", {440, 326}, {444, 345}, 45},
-        {"LevelScreen_Mailtext.png", {1197, 285}, {1207, 300}, 50},
-        {"LevelScreen_FireMonsterText.png", {1831, 738}, {1831, 737}, 50},
-        {"LevelScreen_TrashMonsterText.png", {2680, 713}, {2677, 732}, 50},
-    };
     {
         Playtest game;
         toTitle(game);
         toTown(game);
-        for (const Caption& caption : captions) {
+        for (const Caption& caption : kCaptions) {
             const auto picture = game.find(caption.picture);
             ASSERT_TRUE(picture) << caption.picture;
             EXPECT_NEAR(picture->box.centre().x, onStreet(caption.picturePlace).x, 0.5) << caption.picture;
@@ -241,16 +252,13 @@ TEST_F(MenusTest, TownCaptionsArePicturesInEnglishAndRedWordsInSixOtherScripts) 
         Playtest game(withSaved({{"IsLocalAppLanguage", true}, {"MyMultiLanguageID", language}}));
         toTitle(game);
         toTown(game);
-        std::vector<playtest::NodeInfo> labels;
-        for (const auto& node : game.nodes()) {
-            if (node.kind == engine::NodeDescription::Kind::kLabel) labels.push_back(node);
-        }
-        ASSERT_EQ(labels.size(), captions.size()) << "language " << language;
-        for (std::size_t k = 0; k < captions.size(); ++k) {
+        const std::vector<playtest::NodeInfo> labels = labelsOf(game);
+        ASSERT_EQ(labels.size(), kCaptions.size()) << "language " << language;
+        for (std::size_t k = 0; k < kCaptions.size(); ++k) {
             const auto& label = labels[k];
             const auto& text = dynamic_cast<const engine::Label&>(*label.node);
-            const engine::Vec2 place = onStreet(captions[k].labelPlace);
-            EXPECT_FALSE(game.find(captions[k].picture)) << captions[k].picture;
+            const engine::Vec2 place = onStreet(kCaptions[k].labelPlace);
+            EXPECT_FALSE(game.find(kCaptions[k].picture)) << kCaptions[k].picture;
             EXPECT_NE(label.text, "") << k;
             EXPECT_EQ(engine::missingGlyphs(label.text, "Arial Rounded MT Bold"), 0)
                 << label.text << " in language " << language;
@@ -259,8 +267,8 @@ TEST_F(MenusTest, TownCaptionsArePicturesInEnglishAndRedWordsInSixOtherScripts) 
             EXPECT_NEAR(label.box.y + 0.7f * label.box.height, place.y, 0.5) << label.text;
             // Shrunk only when it is wider than 300 units, before the town's squeeze.
             EXPECT_LE(label.box.width, 300 * kTownSqueeze + 1) << label.text;
-            if (text.getFontSize() != captions[k].fontSize) {
-                EXPECT_LT(text.getFontSize(), captions[k].fontSize) << label.text;
+            if (text.getFontSize() != kCaptions[k].fontSize) {
+                EXPECT_LT(text.getFontSize(), kCaptions[k].fontSize) << label.text;
                 EXPECT_GT(label.box.width, 300 * kTownSqueeze * 0.85) << label.text;
             }
         }
@@ -270,38 +278,26 @@ TEST_F(MenusTest, TownCaptionsArePicturesInEnglishAndRedWordsInSixOtherScripts) 
 // An English sign is drawn in the middle of its picture, so that it stands at its caption's place, where the
 // word stands in every other language: the fire monster's sign and word share their middle on the screen.
 TEST_F(MenusTest, EnglishSignsAreDrawnAtTheirCaptionsPlacesAsTheWordsAre) {
-    struct Sign {
-        const char* picture;
-        engine::Vec2 place;
-    };
-    const std::vector<Sign> signs{
-        {"LevelScreen_BathText.png", {304, 611}},         {"LevelScreen_Cookingtext.png", {634, 603}},
-        {"LevelScreen_DressText.png", {440, 326}},        {"LevelScreen_Mailtext.png", {1197, 285}},
-        {"LevelScreen_FireMonsterText.png", {1831, 738}}, {"LevelScreen_TrashMonsterText.png", {2680, 713}},
-    };
     engine::Rect fireSign;
     {
         Playtest game;
         toTitle(game);
         toTown(game);
-        for (const Sign& sign : signs) {
+        for (const Caption& sign : kCaptions) {
             const auto picture = game.find(sign.picture);
             ASSERT_TRUE(picture) << sign.picture;
             const engine::Rect drawn = drawnBox(*picture);
             ASSERT_GT(drawn.width, 0) << sign.picture;
-            EXPECT_NEAR(drawn.centre().x, onStreet(sign.place).x, 2) << sign.picture;
-            EXPECT_NEAR(drawn.centre().y, onStreet(sign.place).y, 8) << sign.picture;
+            EXPECT_NEAR(drawn.centre().x, onStreet(sign.picturePlace).x, 2) << sign.picture;
+            EXPECT_NEAR(drawn.centre().y, onStreet(sign.picturePlace).y, 8) << sign.picture;
             if (std::string_view(sign.picture) == "LevelScreen_FireMonsterText.png") fireSign = drawn;
         }
     }
     Playtest game(withSaved({{"IsLocalAppLanguage", true}, {"MyMultiLanguageID", 21}}));
     toTitle(game);
     toTown(game);
-    std::vector<playtest::NodeInfo> labels;
-    for (const auto& node : game.nodes()) {
-        if (node.kind == engine::NodeDescription::Kind::kLabel) labels.push_back(node);
-    }
-    ASSERT_EQ(labels.size(), signs.size());
+    const std::vector<playtest::NodeInfo> labels = labelsOf(game);
+    ASSERT_EQ(labels.size(), kCaptions.size());
     const engine::Rect word = labels[4].box;
     EXPECT_NEAR(fireSign.centre().x, word.centre().x, 2) << labels[4].text;
     EXPECT_NEAR(fireSign.centre().y, word.centre().y, 10) << labels[4].text;
