@@ -233,9 +233,12 @@ std::vector<playtest::NodeInfo> labelsOf(const playtest::Driver& game) {
     return labels;
 }
 
-// In English each caption is its picture; in every other language it is the translated word in red in its
-// place, in a font that shows every script, shrunk to 300 units where it is wider.
+// In English each caption is its picture, with its sign drawn in the picture's middle so that it stands at
+// the caption's place; in every other language it is the translated word in red in its place, in a font that
+// shows every script, shrunk to 300 units where it is wider. So the fire monster's sign and word share their
+// middle on the screen.
 TEST_F(MenusTest, TownCaptionsArePicturesInEnglishAndRedWordsInSixOtherScripts) {
+    engine::Rect fireSign;
     {
         Playtest game;
         toTitle(game);
@@ -243,8 +246,14 @@ TEST_F(MenusTest, TownCaptionsArePicturesInEnglishAndRedWordsInSixOtherScripts) 
         for (const Caption& caption : kCaptions) {
             const auto picture = game.find(caption.picture);
             ASSERT_TRUE(picture) << caption.picture;
-            EXPECT_NEAR(picture->box.centre().x, onStreet(caption.picturePlace).x, 0.5) << caption.picture;
-            EXPECT_NEAR(picture->box.centre().y, onStreet(caption.picturePlace).y, 0.5) << caption.picture;
+            const engine::Vec2 place = onStreet(caption.picturePlace);
+            EXPECT_NEAR(picture->box.centre().x, place.x, 0.5) << caption.picture;
+            EXPECT_NEAR(picture->box.centre().y, place.y, 0.5) << caption.picture;
+            const engine::Rect drawn = drawnBox(*picture);
+            ASSERT_GT(drawn.width, 0) << caption.picture;
+            EXPECT_NEAR(drawn.centre().x, place.x, 2) << caption.picture;
+            EXPECT_NEAR(drawn.centre().y, place.y, 8) << caption.picture;
+            if (std::string_view(caption.picture) == "LevelScreen_FireMonsterText.png") fireSign = drawn;
         }
         for (const auto& node : game.nodes()) EXPECT_NE(node.kind, engine::NodeDescription::Kind::kLabel);
     }
@@ -272,35 +281,12 @@ TEST_F(MenusTest, TownCaptionsArePicturesInEnglishAndRedWordsInSixOtherScripts) 
                 EXPECT_GT(label.box.width, 300 * kTownSqueeze * 0.85) << label.text;
             }
         }
-    }
-}
-
-// An English sign is drawn in the middle of its picture, so that it stands at its caption's place, where the
-// word stands in every other language: the fire monster's sign and word share their middle on the screen.
-TEST_F(MenusTest, EnglishSignsAreDrawnAtTheirCaptionsPlacesAsTheWordsAre) {
-    engine::Rect fireSign;
-    {
-        Playtest game;
-        toTitle(game);
-        toTown(game);
-        for (const Caption& sign : kCaptions) {
-            const auto picture = game.find(sign.picture);
-            ASSERT_TRUE(picture) << sign.picture;
-            const engine::Rect drawn = drawnBox(*picture);
-            ASSERT_GT(drawn.width, 0) << sign.picture;
-            EXPECT_NEAR(drawn.centre().x, onStreet(sign.picturePlace).x, 2) << sign.picture;
-            EXPECT_NEAR(drawn.centre().y, onStreet(sign.picturePlace).y, 8) << sign.picture;
-            if (std::string_view(sign.picture) == "LevelScreen_FireMonsterText.png") fireSign = drawn;
+        if (language == 21) {
+            const engine::Rect word = labels[4].box;
+            EXPECT_NEAR(fireSign.centre().x, word.centre().x, 2) << labels[4].text;
+            EXPECT_NEAR(fireSign.centre().y, word.centre().y, 10) << labels[4].text;
         }
     }
-    Playtest game(withSaved({{"IsLocalAppLanguage", true}, {"MyMultiLanguageID", 21}}));
-    toTitle(game);
-    toTown(game);
-    const std::vector<playtest::NodeInfo> labels = labelsOf(game);
-    ASSERT_EQ(labels.size(), kCaptions.size());
-    const engine::Rect word = labels[4].box;
-    EXPECT_NEAR(fireSign.centre().x, word.centre().x, 2) << labels[4].text;
-    EXPECT_NEAR(fireSign.centre().y, word.centre().y, 10) << labels[4].text;
 }
 
 }  // namespace
